@@ -1,0 +1,35 @@
+// Input generators for laugh.
+#pragma once
+#include "testsupport/rng.h"
+
+#include <string>
+
+// A small random word, mostly "a" and "h" with some other letters.
+inline std::string smallLaughWord(Rng& rng)
+{
+    static const char letters[] = "aaahhhxAH";
+    std::string word(rng.between(0, 12), 'a');
+    for (char& c : word) c = letters[rng.between(0, sizeof letters - 2)];
+    return word;
+}
+
+// The input for a word: its length, then the word, with varying white space.
+inline std::string laughInput(const std::string& word, Rng& rng)
+{
+    static const char* const gaps[] = {" ", "\n", "  \t", "\r\n"};
+    return std::to_string(word.size()) + gaps[rng.between(0, 3)] + word + (rng.chance(1, 2) ? "\n" : "");
+}
+
+// A long word over "a" and "h" with an occasional other letter (about one in
+// every 1000 characters) and occasional equal neighbours.
+inline std::string largeLaughWord(Rng& rng, long long length)
+{
+    std::string word(length, 'a');
+    char previous = 'h';
+    for (char& c : word) {
+        uint64_t r = rng.next() % 1000;
+        c = r == 0 ? 'x' : r == 1 ? previous : (previous == 'a' ? 'h' : 'a');
+        previous = c;
+    }
+    return word;
+}

@@ -1,0 +1,146 @@
+#include "brute.h"
+#include "gen.h"
+#include "testsupport/run.h"
+#include "testsupport/sweep.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+RunResult run(const std::optional<std::string>& input, const RunOptions& options = {})
+{
+    return runSolver(SOLVER, "laugh", input, options);
+}
+
+TEST(Laugh, WorkedCases)
+{
+    struct Case {
+        std::string word;
+        int answer;
+    };
+    const Case cases[] = {
+        {"ahahah", 6}, {"aah", 2},  {"hax", 2},  {"hhahh", 3}, {"xahahhaha", 4}, {"ahaHaha", 3},
+        {"hahahahx", 7}, {"abab", 1}, {"aa", 1},  {"hh", 1},    {"aaaa", 1},      {"a", 1},
+        {"h", 1},      {"x", 0},    {"xyz", 0}, {"AHAH", 0},  {"", 0},
+    };
+    for (const Case& c : cases) {
+        RunResult r = run(std::to_string(c.word.size()) + "\n" + c.word + "\n");
+        EXPECT_EQ(r.exitCode, 0) << c.word << ": " << r.describe();
+        EXPECT_EQ(r.out, std::to_string(c.answer) + "\n") << c.word;
+        EXPECT_EQ(r.err, "") << c.word;
+    }
+}
+
+TEST(Laugh, EmptyWordWithZeroLengthAtEndOfFile)
+{
+    RunResult r = run("0");
+    EXPECT_EQ(r.exitCode, 0) << r.describe();
+    EXPECT_EQ(r.out, "0\n");
+}
+
+// The word is one token: what follows it is never read.
+TEST(Laugh, TextAfterTheWordIsIgnored)
+{
+    RunResult r = run("4 haha hahahaha and more\n");
+    EXPECT_EQ(r.exitCode, 0) << r.describe();
+    EXPECT_EQ(r.out, "4\n");
+}
+
+TEST(Laugh, LengthMismatchFailsTheCheck)
+{
+    for (std::string input : {"5 ahah", "-1 a", "3\n", "2 ahh"}) {
+        RunResult r = run(input);
+        EXPECT_EQ(r.exitCode, 1) << input << ": " << r.describe();
+        EXPECT_TRUE(r.outExists);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "laugh: laugh.cpp:12: check failed: (int)s.size() == n\n") << input;
+    }
+}
+
+TEST(Laugh, InputErrors)
+{
+    struct Case {
+        std::string input, err;
+    };
+    const Case cases[] = {
+        {"", "laugh: laugh.in:1:1: n: expected an integer, found end of file\n"},
+        {"  \n\n", "laugh: laugh.in:3:1: n: expected an integer, found end of file\n"},
+        {"x ahah", "laugh: laugh.in:1:1: n: expected an integer, found \"x\"\n"},
+        {"\n 4x ahah", "laugh: laugh.in:2:2: n: expected an integer, found \"4x\"\n"},
+        {"1.5 a", "laugh: laugh.in:1:1: n: expected an integer, found \"1.5\"\n"},
+        {"3000000000 a", "laugh: laugh.in:1:1: n: 3000000000 is out of range [-2147483648, 2147483647]\n"},
+    };
+    for (const Case& c : cases) {
+        RunResult r = run(c.input);
+        EXPECT_EQ(r.exitCode, 1) << c.input;
+        EXPECT_TRUE(r.outExists) << c.input;
+        EXPECT_EQ(r.out, "") << c.input;
+        EXPECT_EQ(r.err, c.err) << c.input;
+    }
+}
+
+TEST(Laugh, FileErrors)
+{
+    RunResult missing = run(std::nullopt);
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.err, "laugh: cannot open laugh.in: No such file or directory\n");
+    EXPECT_TRUE(missing.outExists) << "laugh.out is created before anything is read";
+
+    auto inIsDirectory = [](const std::string& dir) { std::filesystem::create_directory(dir + "/laugh.in"); };
+    RunResult unreadable = run(std::nullopt, RunOptions{60, inIsDirectory});
+    EXPECT_EQ(unreadable.exitCode, 1);
+    EXPECT_EQ(unreadable.err, "laugh: cannot read laugh.in: Is a directory\n");
+
+    auto outIsDirectory = [](const std::string& dir) { std::filesystem::create_directory(dir + "/laugh.out"); };
+    RunResult uncreatable = run("1 a", RunOptions{60, outIsDirectory});
+    EXPECT_EQ(uncreatable.exitCode, 1);
+    EXPECT_EQ(uncreatable.err, "laugh: cannot open laugh.out: Is a directory\n");
+
+    auto outIsFull = [](const std::string& dir) {
+        std::filesystem::create_symlink("/dev/full", dir + "/laugh.out");
+    };
+    RunResult full = run("1 a", RunOptions{60, outIsFull});
+    EXPECT_EQ(full.exitCode, 1);
+    EXPECT_EQ(full.err, "laugh: cannot write laugh.out: No space left on device\n");
+}
+
+TEST(Laugh, MatchesBruteForce)
+{
+    for (uint64_t seed = 1; seed <= 2000; seed++) {
+        Rng rng(seed);
+        std::string word = smallLaughWord(rng);
+        std::string input = laughInput(word, rng);
+        RunResult r = run(input);
+        ASSERT_EQ(r.exitCode, 0) << "replay: laugh_gen " << seed << "\n" << r.describe();
+        ASSERT_EQ(r.out, std::to_string(bruteLaugh(word)) + "\n") << "replay: laugh_gen " << seed << "\ninput: " << input;
+    }
+}
+
+// A word longer than the reading buffer, with the best stretch across a
+// buffer boundary.
+TEST(Laugh, LongWordAcrossBuffers)
+{
+    std::string word(200000, 'a');
+    for (size_t i = 65000; i < 66000; i++) word[i] = (i % 2) ? 'h' : 'a';
+    RunResult r = run(std::to_string(word.size()) + " " + word);
+    EXPECT_EQ(r.exitCode, 0) << r.describe();
+    EXPECT_EQ(r.out, "1001\n");
+}
+
+TEST(Laugh, DamagedInputs)
+{
+    SweepOptions options;
+    options.exe = SOLVER;
+    options.task = "laugh";
+    options.valid = {"6\nahahah\n", "9 xahahhaha", "0\n", "1 h"};
+    options.wellFormed = [](const std::string& out) {
+        return out.size() >= 2 && out.back() == '\n' &&
+               out.find_first_not_of("0123456789") == out.size() - 1;
+    };
+    options.seed = 4;
+    robustnessSweep(options);
+}
+
+} // namespace

@@ -1,0 +1,40 @@
+// Runs a built solver the way a judge does: in a fresh scratch directory that
+// holds only <task>.in (or nothing), with no arguments and no standard input.
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+
+struct RunResult {
+    int exitCode = -1;      // exit status, or -1 when the program did not exit normally
+    int signal = 0;         // the signal that ended it, 0 if none
+    bool timedOut = false;  // killed after the time limit
+    bool outExists = false; // <task>.out was there after the run
+    std::string out;        // content of <task>.out
+    std::string err;        // everything written to stderr
+    double seconds = 0;     // wall time of the run
+    long maxRssKiB = 0;     // peak resident memory of the run
+
+    // One line for failure messages: how the run ended and its stderr.
+    std::string describe() const;
+};
+
+struct RunOptions {
+    double timeLimitSeconds = 60;
+    // Called with the scratch directory after <task>.in is written and before
+    // the run, to lay out unusual files (a directory named <task>.out, ...).
+    std::function<void(const std::string& dir)> setup;
+};
+
+// Runs exe in a scratch directory; input is written as <task>.in unless it is
+// nullopt. The scratch directory is removed afterwards.
+RunResult runSolver(const std::string& exe, const std::string& task,
+                    const std::optional<std::string>& input, const RunOptions& options = {});
+
+// Same, with the input taken from an existing file (copied, or hard-linked
+// when possible, into the scratch directory).
+RunResult runSolverOnFile(const std::string& exe, const std::string& task,
+                          const std::string& inputPath, const RunOptions& options = {});
+
+// Number of lines in text (a last line without a line feed counts).
+int countLines(const std::string& text);
