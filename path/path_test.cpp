@@ -1,0 +1,135 @@
+#include "brute.h"
+#include "gen.h"
+#include "testsupport/run.h"
+#include "testsupport/sweep.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+RunResult run(const std::optional<std::string>& input) { return runSolver(SOLVER, "path", input); }
+
+TEST(Path, WorkedCases)
+{
+    struct Case {
+        std::string input, errLine, out;
+    };
+    const Case cases[] = {
+        {"6 10 5 5", "4 17 18 23", "9"},
+        {"5 5 2 2", "12 5 6 15", "12"},
+        {"3 10 1 5", "8 17 2 23", "4"},
+        {"10 5 5 5", "20 17 18 3", "6"},
+        {"1 1 1 1", "0 1 2 3", "1"},
+        {"0 0 0 0", "0 -3 -2 3", "0"},
+        {"10 0 0 2", "40 5 -2 -5", "1"},
+        {"-5 -5 -3 -7", "-8 -31 -14 11", "196"},
+        {"2000000000 2000000000 1000000000 1000000000", "4000000000 3999999997 3999999998 4000000003",
+         "3999999998000000000"},
+        // The greatest m whose answer fits: m = d2 = 6074000997.
+        {"10000000000 10000000000 2000000000 1518500250", "32000000000 6074000997 7999999998 33925999003",
+         "9223372033963249500"},
+        // The least such m: m = d3 = -6074001002.
+        {"0 0 -1518500250 0", "6074001000 -3 -6074001002 3", "9223372033963249500"},
+    };
+    for (const Case& c : cases) {
+        RunResult r = run(c.input);
+        EXPECT_EQ(r.exitCode, 0) << c.input << ": " << r.describe();
+        EXPECT_EQ(r.err, c.errLine + "\n") << c.input;
+        EXPECT_EQ(r.out, c.out + "\n") << c.input;
+    }
+}
+
+// Values that would leave the signed 64-bit range are reported, not wrapped;
+// the line of the four values still comes first when they all fit.
+TEST(Path, ValuesOutsideTheRangeAreReported)
+{
+    struct Case {
+        std::string input, err;
+    };
+    const Case cases[] = {
+        {"9223372036854775807 0 -1 0", "path: d1 = 4 * (x1 - x3) is outside the signed 64-bit range\n"},
+        {"0 0 0 2305843009213693953", "path: d2 = 4 * x4 - 3 is outside the signed 64-bit range\n"},
+        {"-2305843009213693952 0 -2305843009213693952 0", "path: d3 = 4 * x3 - 2 is outside the signed 64-bit range\n"},
+        {"0 2305843009213693952 0 0",
+         "path: d4 = 4 * (x2 - x4) + 3 is outside the signed 64-bit range\n"},
+        // One past the greatest and one below the least m whose answer fits.
+        {"10000000000 20000000000 1518500250 10000000000",
+         "33925999000 39999999997 6074000998 40000000003\n"
+         "path: the answer (m / 2 + 1) * ((m + 1) / 2 + 1) for m = 6074000998 is outside the signed 64-bit "
+         "range\n"},
+        {"0 0 0 -1518500250",
+         "0 -6074001003 -2 6074001003\n"
+         "path: the answer (m / 2 + 1) * ((m + 1) / 2 + 1) for m = -6074001003 is outside the signed 64-bit "
+         "range\n"},
+    };
+    for (const Case& c : cases) {
+        RunResult r = run(c.input);
+        EXPECT_EQ(r.exitCode, 1) << c.input << ": " << r.describe();
+        EXPECT_TRUE(r.outExists) << c.input;
+        EXPECT_EQ(r.out, "") << c.input;
+        EXPECT_EQ(r.err, c.err) << c.input;
+    }
+}
+
+TEST(Path, InputErrors)
+{
+    struct Case {
+        std::optional<std::string> input;
+        std::string err;
+    };
+    const Case cases[] = {
+        {std::nullopt, "path: cannot open path.in: No such file or directory\n"},
+        {"1 2 3", "path: path.in:1:6: x4: expected an integer, found end of file\n"},
+        {"1 2\n  three 4", "path: path.in:2:3: x3: expected an integer, found \"three\"\n"},
+        {"9223372036854775808 0 0 0",
+         "path: path.in:1:1: x1: 9223372036854775808 is out of range [-9223372036854775808, 9223372036854775807]\n"},
+        {"0 -9223372036854775809 0 0",
+         "path: path.in:1:3: x2: -9223372036854775809 is out of range [-9223372036854775808, 9223372036854775807]\n"},
+    };
+    for (const Case& c : cases) {
+        RunResult r = run(c.input);
+        EXPECT_EQ(r.exitCode, 1) << c.err;
+        EXPECT_TRUE(r.outExists) << c.err;
+        EXPECT_EQ(r.out, "") << c.err;
+        EXPECT_EQ(r.err, c.err);
+    }
+}
+
+TEST(Path, ExtremeValuesInRangeAreRead)
+{
+    RunResult r = run("+5 -9223372036854775808 -0 9223372036854775807\r\n");
+    EXPECT_EQ(r.exitCode, 1) << r.describe(); // d2 = 4 * x4 - 3 does not fit
+    EXPECT_EQ(r.err, "path: d2 = 4 * x4 - 3 is outside the signed 64-bit range\n");
+}
+
+TEST(Path, MatchesReference)
+{
+    for (uint64_t seed = 1; seed <= 2000; seed++) {
+        Rng rng(seed);
+        long long x[4];
+        smallPathNumbers(rng, x);
+        std::string input = pathInput(x);
+        PathExpected e = *brutePath(x[0], x[1], x[2], x[3]);
+        RunResult r = run(input);
+        ASSERT_EQ(r.exitCode, 0) << "replay: path_gen " << seed << "\n" << r.describe();
+        ASSERT_EQ(r.err, e.errLine) << "replay: path_gen " << seed;
+        ASSERT_EQ(r.out, std::to_string(*e.answer) + "\n") << "replay: path_gen " << seed << "\ninput: " << input;
+    }
+}
+
+TEST(Path, DamagedInputs)
+{
+    SweepOptions options;
+    options.exe = SOLVER;
+    options.task = "path";
+    options.valid = {"6 10 5 5\n", "-5 -5 -3 -7", "2000000000 2000000000 1000000000 1000000000\n"};
+    options.wellFormed = [](const std::string& out) {
+        size_t digits = out.find_first_not_of("0123456789", out[0] == '-' ? 1 : 0);
+        return out.size() >= 2 && digits == out.size() - 1 && out.back() == '\n';
+    };
+    options.okStderrLines = 1;
+    options.seed = 5;
+    robustnessSweep(options);
+}
+
+} // namespace
