@@ -1,0 +1,180 @@
+#include "brute.h"
+#include "gen.h"
+#include "testsupport/run.h"
+#include "testsupport/sweep.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+RunResult run(const std::optional<std::string>& input, const RunOptions& options = {})
+{
+    return runSolver(SOLVER, "pencils", input, options);
+}
+
+// Groups are written as "m v1 .. vm"; the expected answers come from the
+// definition: the least spread over sets of exactly k groups, capped at
+// 1000000010, a set of only empty groups having spread 0.
+TEST(Pencils, WorkedCases)
+{
+    struct Case {
+        std::string input;
+        long long answer;
+    };
+    const Case cases[] = {
+        {"4 2\n3 3 1 2\n2 100 2\n3 60 50 55\n2 55 58\n", 10}, // the sweep's worked example
+        {"4 2\n2 55 58\n3 60 50 55\n3 3 1 2\n2 100 2\n", 10}, // same groups, another order
+        {"4 1\n3 3 1 2\n2 100 2\n3 60 50 55\n2 55 58\n", 2},  // k = 1: least own spread
+        {"4 4\n3 3 1 2\n2 100 2\n3 60 50 55\n2 55 58\n", 99}, // k = n: all values
+        {"1 1 2 -5 -2", 3},                                   // negative values keep their greatest
+        {"1 1 1 2000000000", 0},                              // least above the cap
+        {"2 1 2 3 9 0", 0},                                   // k = 1 with an empty group
+        {"2 2 0 2 5 7", 2},                                   // {} and {5, 7}
+        {"3 2 0 0 2 5 7", 0},                                 // two empty groups make a choice
+        {"3 3 0 0 0", 0},                                     // only empty groups
+        {"3 3 2 1 5 2 2 5 2 3 5", 4},                         // ties of greatest values all count
+        {"3 2 2 1 5 2 2 5 2 3 5", 3},
+        {"1 1 2 0 2000000000", 1000000010},                   // spread above the cap
+        {"1 1 2 0 1000000009", 1000000009},
+        {"1 1 2 0 1000000010", 1000000010},
+        {"2 2 1 -2147483648 1 2147483647", 1000000010},       // 2^32 - 1, formed in 64 bits
+        {"1 1 2 -2147483648 -2147483643", 5},
+        {"2 2 1 2147483647 0", 0},                            // {INT_MAX} and {}
+        {"3 2 1 2147483647 0 1 2147483646", 0},
+        {"3 3 1 2147483647 0 1 2147483646", 1},
+        {"0 1", 1000000010},                                  // n = 0
+        {"0 0", 1000000010},
+        {"0 -5 and whatever follows", 1000000010},
+        {"2 0 1 4 1 4", 1000000010},                          // k < 1
+        {"2 -1 1 4 1 4", 1000000010},
+        {"2 3 1 4 1 4", 1000000010},                          // k > n
+        {"2 2 1 4 1 4 trailing text is not read", 0},
+        {"1 1 +3 -0 +7 0007", 7},                             // signs and leading zeros
+    };
+    for (const Case& c : cases) {
+        RunResult r = run(c.input);
+        EXPECT_EQ(r.exitCode, 0) << c.input << ": " << r.describe();
+        EXPECT_EQ(r.out, std::to_string(c.answer) + "\n") << c.input;
+        EXPECT_EQ(r.err, "") << c.input;
+    }
+}
+
+TEST(Pencils, ExampleFile)
+{
+    auto examplePath = std::filesystem::path(__FILE__).parent_path().parent_path() / "examples" / "pencils.in";
+    RunResult r = runSolverOnFile(SOLVER, "pencils", examplePath.string());
+    EXPECT_EQ(r.exitCode, 0) << r.describe();
+    EXPECT_EQ(r.out, "10\n");
+}
+
+TEST(Pencils, InputErrors)
+{
+    struct Case {
+        std::string input, err;
+    };
+    const Case cases[] = {
+        {"", "pencils: pencils.in:1:1: n: expected an integer, found end of file\n"},
+        {"x 1", "pencils: pencils.in:1:1: n: expected an integer, found \"x\"\n"},
+        {"-1 1", "pencils: pencils.in:1:1: n: -1 is out of range [0, 2147483647]\n"},
+        {"3000000000 1", "pencils: pencils.in:1:1: n: 3000000000 is out of range [0, 2147483647]\n"},
+        {"2", "pencils: pencils.in:1:2: k: expected an integer, found end of file\n"},
+        {"2\n1.5", "pencils: pencils.in:2:1: k: expected an integer, found \"1.5\"\n"},
+        {"2 -2147483649", "pencils: pencils.in:1:3: k: -2147483649 is out of range [-2147483648, 2147483647]\n"},
+        {"2 1\n1 5\n", "pencils: pencils.in:3:1: count of group 1: expected an integer, found end of file\n"},
+        {"2 1 -1 5", "pencils: pencils.in:1:5: count of group 0: -1 is out of range [0, 2147483647]\n"},
+        {"2 1 1 5 2x 1 2", "pencils: pencils.in:1:9: count of group 1: expected an integer, found \"2x\"\n"},
+        {"2 1\n1 5\n3 1 2\n", "pencils: pencils.in:4:1: value 2 of group 1: expected an integer, found end of file\n"},
+        {"1 1 2 7 12abc", "pencils: pencils.in:1:9: value 1 of group 0: expected an integer, found \"12abc\"\n"},
+        {"1 1 1 2147483648", "pencils: pencils.in:1:7: value 0 of group 0: 2147483648 is out of range [-2147483648, 2147483647]\n"},
+        {"1 1 1 -99999999999999999999999", "pencils: pencils.in:1:7: value 0 of group 0: -99999999999999999999999 is out of range [-2147483648, 2147483647]\n"},
+        // a count far beyond the data fails at the end of the file, without
+        // waiting for or allocating anything by the declared size
+        {"1000000000 1 1 5", "pencils: pencils.in:1:17: count of group 1: expected an integer, found end of file\n"},
+        {"1 1 2000000000 5 6", "pencils: pencils.in:1:19: value 2 of group 0: expected an integer, found end of file\n"},
+    };
+    for (const Case& c : cases) {
+        RunResult r = run(c.input);
+        EXPECT_EQ(r.exitCode, 1) << c.input;
+        EXPECT_TRUE(r.outExists) << c.input;
+        EXPECT_EQ(r.out, "") << c.input;
+        EXPECT_EQ(r.err, c.err) << c.input;
+    }
+}
+
+TEST(Pencils, FileErrors)
+{
+    RunResult missing = run(std::nullopt);
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.err, "pencils: cannot open pencils.in: No such file or directory\n");
+    EXPECT_TRUE(missing.outExists) << "pencils.out is created before anything is read";
+
+    auto inIsDirectory = [](const std::string& dir) { std::filesystem::create_directory(dir + "/pencils.in"); };
+    RunResult unreadable = run(std::nullopt, RunOptions{60, inIsDirectory});
+    EXPECT_EQ(unreadable.exitCode, 1);
+    EXPECT_EQ(unreadable.err, "pencils: cannot read pencils.in: Is a directory\n");
+
+    auto outIsDirectory = [](const std::string& dir) { std::filesystem::create_directory(dir + "/pencils.out"); };
+    RunResult uncreatable = run("1 1 1 5", RunOptions{60, outIsDirectory});
+    EXPECT_EQ(uncreatable.exitCode, 1);
+    EXPECT_EQ(uncreatable.err, "pencils: cannot open pencils.out: Is a directory\n");
+
+    auto outIsFull = [](const std::string& dir) {
+        std::filesystem::create_symlink("/dev/full", dir + "/pencils.out");
+    };
+    RunResult full = run("1 1 1 5", RunOptions{60, outIsFull});
+    EXPECT_EQ(full.exitCode, 1);
+    EXPECT_EQ(full.err, "pencils: cannot write pencils.out: No space left on device\n");
+}
+
+TEST(Pencils, MatchesBruteForce)
+{
+    for (uint64_t seed = 1; seed <= 3000; seed++) {
+        Rng rng(seed);
+        PencilsCase c = smallPencilsCase(rng);
+        std::string input = pencilsInput(c, rng);
+        RunResult r = run(input);
+        ASSERT_EQ(r.exitCode, 0) << "replay: pencils_gen " << seed << "\n" << r.describe();
+        ASSERT_EQ(r.out, std::to_string(brutePencils(c.groups, c.k)) + "\n")
+            << "replay: pencils_gen " << seed << "\ninput: " << input;
+    }
+}
+
+// Many groups, over several refills of the reading buffer, with the answer
+// known by construction: groups {a, a + 3} for a = 10^9, 10^9 - 3, ..., so k
+// adjacent groups span 3k, and in the middle of the input one far group
+// {-2 * 10^9, -2 * 10^9 + 1} that only k = 1 (spread 1) and k = n use.
+TEST(Pencils, ManyGroupsAcrossBuffers)
+{
+    const int n = 300000;
+    std::string groups;
+    for (int i = 0; i < n - 1; i++) {
+        if (i == n / 2) groups += "2 -2000000000 -1999999999\n";
+        long long a = 1000000000LL - 3LL * i;
+        groups += "2 " + std::to_string(a) + " " + std::to_string(a + 3) + "\n";
+    }
+    for (long long k : {1LL, 2LL, 1000LL, 150000LL, n - 1LL, (long long)n}) {
+        RunResult r = run(std::to_string(n) + " " + std::to_string(k) + "\n" + groups);
+        ASSERT_EQ(r.exitCode, 0) << "k = " << k << ": " << r.describe();
+        long long expected = k == 1 ? 1 : k == n ? 1000000010 : 3 * k;
+        EXPECT_EQ(r.out, std::to_string(expected) + "\n") << "k = " << k;
+    }
+}
+
+TEST(Pencils, DamagedInputs)
+{
+    SweepOptions options;
+    options.exe = SOLVER;
+    options.task = "pencils";
+    options.valid = {"4 2\n3 3 1 2\n2 100 2\n3 60 50 55\n2 55 58\n", "2 2 0 2 5 7", "0 1\n",
+                     "3 3 2 1 5 2 2 5 2 -3 5\r\n"};
+    options.wellFormed = [](const std::string& out) {
+        return out.size() >= 2 && out.back() == '\n' &&
+               out.find_first_not_of("0123456789") == out.size() - 1;
+    };
+    options.seed = 5;
+    robustnessSweep(options);
+}
+
+} // namespace
