@@ -1,0 +1,192 @@
+#include "brute.h"
+#include "gen.h"
+#include "testsupport/run.h"
+#include "testsupport/sweep.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+RunResult run(const std::optional<std::string>& input, const RunOptions& options = {})
+{
+    return runSolver(SOLVER, "pelmora", input, options);
+}
+
+std::string inputOf(int K, const std::vector<int>& a)
+{
+    std::string text = std::to_string(a.size()) + " " + std::to_string(K) + "\n";
+    for (int v : a) text += std::to_string(v) + " ";
+    return text + "\n";
+}
+
+TEST(Pelmora, WorkedCases)
+{
+    struct Case {
+        int K;
+        std::vector<int> a;
+        long long answer;
+    };
+    const Case cases[] = {
+        // K = 0: no climb step, the answer is the count of stretches whose
+        // last value is a maximum.
+        {0, {7}, 1},
+        {0, {4, 4, 4, 4, 4}, 15},
+        {0, {1, 2, 3, 4, 5}, 15},
+        {0, {5, 4, 3, 2, 1}, 5},
+        {0, {3, 1, 4, 1, 5, 9}, 17},
+        {0, {1, 3, 2, 4}, 8},
+        // Climbs.
+        {5, {7}, 1},
+        {1, {1, 2, 3, 4, 5}, 15},
+        {2, {1, 2, 3, 4, 5}, 11},
+        {3, {1, 2, 3, 4, 5}, 9},
+        {3, {2, 2, 2, 2, 2}, 9},
+        {1, {7, 7, 7}, 4},
+        {3, {5, 4, 3, 2, 1}, 5},
+        {3, {3, 1, 4, 1, 5, 9}, 14},
+        {1, {3, 1, 4, 1, 5, 9}, 17},
+        {100, {3, 1, 4, 1, 5, 9}, 11},
+        {2, {1, 3, 2, 4}, 6},
+        {0, {}, 0},
+        // Values 2^31 apart: the exact test takes no step (K = 0).
+        {0, {INT_MIN, 0}, 3},
+        {INT_MAX, {INT_MIN, INT_MAX}, 3},
+        {INT_MIN, {INT_MAX, INT_MAX}, 3},
+        {INT_MAX, {INT_MIN, INT_MIN + 1}, 2},
+    };
+    for (const Case& c : cases) {
+        std::string input = inputOf(c.K, c.a);
+        RunResult r = run(input);
+        EXPECT_EQ(r.exitCode, 0) << input << r.describe();
+        EXPECT_EQ(r.out, std::to_string(c.answer) + "\n") << input;
+        EXPECT_EQ(r.err, "") << input;
+    }
+}
+
+TEST(Pelmora, MatchesBruteForce)
+{
+    for (uint64_t seed = 1; seed <= 3000; seed++) {
+        Rng rng(seed);
+        PelmoraCase c = smallPelmoraCase(rng);
+        std::string input = pelmoraInput(c, rng);
+        RunResult r = run(input);
+        ASSERT_EQ(r.exitCode, 0) << "replay: pelmora_gen " << seed << "\n" << r.describe();
+        ASSERT_EQ(r.out, std::to_string(brutePelmora(c.a, c.K)) + "\n")
+            << "replay: pelmora_gen " << seed << "\ninput: " << input;
+    }
+}
+
+// A non-decreasing sequence is one chain as deep as the sequence is long; it
+// must not need a deep stack. The numbers are written in varying widths and
+// spacing, so tokens cross the reading buffer's boundaries.
+TEST(Pelmora, DeepChains)
+{
+    const long long n = 1000000;
+    Rng rng(6);
+    static const char* const gaps[] = {" ", "\n", "   \t ", "\r\n"};
+    // All values equal, K = 1: every position climbs to the last one; the
+    // gain of position i is (i + 1)(n - 1 - i), largest at i + 1 = n / 2.
+    std::string equal = std::to_string(n) + " 1\n";
+    // Strictly increasing, K = 0: no step; every stretch ends at its maximum.
+    std::string increasing = std::to_string(n) + " 0\n";
+    for (long long i = 0; i < n; i++) {
+        equal.append(size_t(rng.between(0, 3)), '0');
+        equal += '7';
+        equal += gaps[rng.between(0, 3)];
+        long long value = i * 2000 - 1000000000;
+        if (value >= 0 && rng.chance(1, 2)) increasing += '+';
+        increasing += std::to_string(value);
+        increasing += gaps[rng.between(0, 3)];
+    }
+    struct Case {
+        std::string name, input;
+        long long answer;
+    };
+    const Case cases[] = {
+        {"equal", equal, n * (n + 1) / 2 - (n / 2) * (n - n / 2)},
+        {"increasing", increasing, n * (n + 1) / 2},
+    };
+    for (const Case& c : cases) {
+        RunResult r = run(c.input);
+        EXPECT_EQ(r.exitCode, 0) << c.name << ": " << r.describe();
+        EXPECT_EQ(r.out, std::to_string(c.answer) + "\n") << c.name;
+    }
+}
+
+TEST(Pelmora, InputErrors)
+{
+    struct Case {
+        std::string input, err;
+    };
+    const Case cases[] = {
+        {"", "pelmora: pelmora.in:1:1: n: expected an integer, found end of file\n"},
+        {"-5 0\n", "pelmora: pelmora.in:1:1: n: -5 is out of range [0, 1073741823]\n"},
+        {"1073741824 0 1\n", "pelmora: pelmora.in:1:1: n: 1073741824 is out of range [0, 1073741823]\n"},
+        {"3\n", "pelmora: pelmora.in:2:1: K: expected an integer, found end of file\n"},
+        {"3 x 1 2 3\n", "pelmora: pelmora.in:1:3: K: expected an integer, found \"x\"\n"},
+        {"2 3000000000 1 2\n", "pelmora: pelmora.in:1:3: K: 3000000000 is out of range [-2147483648, 2147483647]\n"},
+        {"8 0\n1 2 3 4 5 6 7 7.5\n", "pelmora: pelmora.in:2:15: a[7]: expected an integer, found \"7.5\"\n"},
+        {"3 0 1 -2147483649 1\n", "pelmora: pelmora.in:1:7: a[1]: -2147483649 is out of range [-2147483648, 2147483647]\n"},
+        {"4 0 1 2\n", "pelmora: pelmora.in:2:1: a[2]: expected an integer, found end of file\n"},
+    };
+    for (const Case& c : cases) {
+        RunResult r = run(c.input);
+        EXPECT_EQ(r.exitCode, 1) << c.input;
+        EXPECT_TRUE(r.outExists) << c.input;
+        EXPECT_EQ(r.out, "") << c.input;
+        EXPECT_EQ(r.err, c.err) << c.input;
+    }
+}
+
+// A file that declares far more values than it holds fails at the first
+// missing value without reserving memory for the declared count.
+TEST(Pelmora, DeclaredCountBeyondTheFile)
+{
+    RunResult r = run("1000000000 5\n1 2 3\n");
+    EXPECT_EQ(r.exitCode, 1) << r.describe();
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "pelmora: pelmora.in:3:1: a[3]: expected an integer, found end of file\n");
+    EXPECT_LT(r.maxRssKiB, 64 * 1024) << "memory was reserved for the declared count";
+}
+
+TEST(Pelmora, FileErrors)
+{
+    RunResult missing = run(std::nullopt);
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.err, "pelmora: cannot open pelmora.in: No such file or directory\n");
+    EXPECT_TRUE(missing.outExists) << "pelmora.out is created before anything is read";
+
+    auto inIsDirectory = [](const std::string& dir) { std::filesystem::create_directory(dir + "/pelmora.in"); };
+    RunResult unreadable = run(std::nullopt, RunOptions{60, inIsDirectory});
+    EXPECT_EQ(unreadable.exitCode, 1);
+    EXPECT_EQ(unreadable.err, "pelmora: cannot read pelmora.in: Is a directory\n");
+
+    auto outIsDirectory = [](const std::string& dir) { std::filesystem::create_directory(dir + "/pelmora.out"); };
+    RunResult uncreatable = run("1 0 1", RunOptions{60, outIsDirectory});
+    EXPECT_EQ(uncreatable.exitCode, 1);
+    EXPECT_EQ(uncreatable.err, "pelmora: cannot open pelmora.out: Is a directory\n");
+
+    auto outIsFull = [](const std::string& dir) { std::filesystem::create_symlink("/dev/full", dir + "/pelmora.out"); };
+    RunResult full = run("1 0 1", RunOptions{60, outIsFull});
+    EXPECT_EQ(full.exitCode, 1);
+    EXPECT_EQ(full.err, "pelmora: cannot write pelmora.out: No space left on device\n");
+}
+
+TEST(Pelmora, DamagedInputs)
+{
+    SweepOptions options;
+    options.exe = SOLVER;
+    options.task = "pelmora";
+    options.valid = {"6 3\n3 1 4 1 5 9\n", "4 2 1 3 2 4", "0 0\n", "2 0\n-2147483648 0\n", "5 3\n2 2 2 2 2\n"};
+    options.wellFormed = [](const std::string& out) {
+        size_t start = !out.empty() && out[0] == '-' ? 1 : 0;
+        return out.size() >= start + 2 && out.back() == '\n' &&
+               out.find_first_not_of("0123456789", start) == out.size() - 1;
+    };
+    options.seed = 6;
+    robustnessSweep(options);
+}
+
+} // namespace
