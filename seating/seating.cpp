@@ -1,0 +1,354 @@
+// seating: n seats in a circle each hold 0 or 1; given, for every seat i, the
+// number of ones among the 2k+1 seats i-k..i+k (seat numbers modulo n), print
+// "YES" and a seating that reproduces every count, or "NO". Input seating.in:
+// n, k, then the n counts. Output seating.out: "YES" and the seating on one
+// line, or "NO".
+// The difference of two neighbouring counts links seat p to seat p+b, b = 2k+1,
+// so the seating is rebuilt along the gcd(n, b) cycles of step b; cycles that no
+// difference fixes are filled whole, and the result is verified at the end.
+// Time O(n); memory: the counts and the seats, 4 + 4 bytes per seat.
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <string>
+#include <vector>
+
+static const char* const inName = "seating.in";
+static const char* const outName = "seating.out";
+
+std::vector<int> ans; // the seats: -1 undecided, 0 or 1 decided
+
+[[noreturn]] void checkFailed(const char* condition, int line);
+
+// Euclid, by remainders.
+int gcd(int a, int b) { return a == 0 ? b : gcd(b % a, a); }
+
+// Writes value into count cells: start first, then each time step further on
+// (modulo n). One whole cycle when count is its length.
+void push(int start, bool value, int* cells, int n, int step, int count)
+{
+    long long p = start;
+    for (int i = 0; i < count; i++) {
+        cells[p] = value;
+        p += step;
+        if (p >= n) p -= n;
+    }
+}
+
+// True when every window of the seating cells[0..n-1] holds exactly its count
+// of non-zero cells; the window of seat i is seats i-k..i+k, modulo n. Stops at
+// the first window that differs. Needs 0 <= k < n (false otherwise).
+bool checkAnswer(const int* cells, int n, int k, const std::vector<int>& counts)
+{
+    if (n < 1 || k < 0 || k >= n) return false;
+    int running = 0;
+    for (int i = n - k; i < n; i++) running += cells[i] != 0;
+    for (int i = 0; i <= k; i++) running += cells[i] != 0;
+    if (running != counts[0]) return false;
+    long long enter = k, leave = n - k - 1; // (k+i) mod n and (n-k+i-1) mod n, i = 0
+    for (int i = 1; i < n; i++) {
+        if (++enter == n) enter = 0;
+        if (++leave == n) leave = 0;
+        running += (cells[enter] != 0) - (cells[leave] != 0);
+        if (running != counts[i]) return false;
+    }
+    return true;
+}
+
+// d(p): value of seat p+b minus value of seat p in any seating that fits, the
+// change of the count from the window of seat p+k to that of seat p+k+1.
+static inline long long difference(const std::vector<int>& counts, long long p, int n, int k)
+{
+    long long at = p + k >= n ? p + k - n : p + k;
+    long long next = at + 1 == n ? 0 : at + 1;
+    return (long long)counts[next] - counts[at];
+}
+
+static void checkFreeCycle(int globCnt, int cnt) { if (globCnt != cnt) checkFailed("globCnt == cnt", __LINE__); }
+
+// Sets the seats of a determined cycle from its differences, L steps of b from
+// seat p0 (which holds v) back to p0. False when a seat would leave 0..1.
+static bool walk(const std::vector<int>& counts, int n, int k, int b, int L, long long p0, int v)
+{
+    int* seats = ans.data();
+    long long p = p0;
+    long long at = p + k >= n ? p + k - n : p + k; // (p+k) mod n
+    for (int step = 0; step < L; step++) {
+        long long next = at + 1 == n ? 0 : at + 1;
+        long long value = v + ((long long)counts[next] - counts[at]);
+        if (value != 0 && value != 1) return false;
+        p += b;
+        if (p >= n) p -= n;
+        at += b;
+        if (at >= n) at -= n;
+        seats[p] = v = int(value);
+    }
+    return true;
+}
+
+// Rebuilds the seating in ans (n cells of -1) from the counts and verifies it.
+// True when ans then holds a seating that reproduces every count.
+static bool rebuild(const std::vector<int>& counts, int n, int k)
+{
+    int b = 2 * k + 1;
+    int c = gcd(n, b);
+    int L = n / c;
+    int globCnt = -1;
+    std::vector<int> freeCycles; // first seat of every free cycle, ascending
+    for (int i = 0; i < c; i++) {
+        long long pos = i;
+        int cnt = 0;
+        bool determined = false;
+        for (int seen = 0; seen < L && !determined; seen++) {
+            long long d = difference(counts, pos, n, k);
+            long long next = pos + b >= n ? pos + b - n : pos + b;
+            if (d == 1 || d == -1) {
+                int v = d == 1;
+                ans[next] = v;
+                if (!walk(counts, n, k, b, L, next, v)) return false;
+                determined = true;
+            }
+            if (pos < b) cnt++;
+            pos = next;
+        }
+        if (determined) continue;
+        if (globCnt == -1) globCnt = cnt;
+        checkFreeCycle(globCnt, cnt);
+        freeCycles.push_back(i);
+    }
+    if (globCnt != -1) {
+        long long rest = counts[k];
+        for (int i = 0; i <= 2 * k; i++) rest -= ans[i] == 1;
+        if (rest % globCnt != 0 || rest < 0) return false;
+        long long q = rest / globCnt;
+        for (size_t j = 0; j < freeCycles.size(); j++) push(freeCycles[j], (long long)j < q, ans.data(), n, b, L);
+    }
+    return checkAnswer(ans.data(), n, k, counts);
+}
+
+// ---- Errors ----
+
+// A failed internal check: its condition, this file and the line, then exit 1.
+[[noreturn]] void checkFailed(const char* condition, int line)
+{
+    fprintf(stderr, "seating: %s:%d: check failed: %s\n", __FILE_NAME__, line, condition);
+    exit(1);
+}
+
+[[noreturn]] static void fail(const std::string& message)
+{
+    fprintf(stderr, "seating: %s\n", message.c_str());
+    exit(1);
+}
+
+// ---- Input: whitespace-separated tokens through one reused buffer ----
+
+static char inBuf[1 << 16];
+static size_t inPos = 0, inLen = 0;
+static long long inStart = 0; // file offset of inBuf[0]
+
+// The next byte without taking it, or -1 at the end of the input.
+static inline int peekByte()
+{
+    if (inPos == inLen) {
+        inStart += (long long)inLen;
+        inPos = 0;
+        inLen = fread(inBuf, 1, sizeof inBuf, stdin);
+        if (inLen == 0) {
+            if (ferror(stdin)) fail(std::string("cannot read ") + inName + ": " + strerror(errno));
+            return -1;
+        }
+    }
+    return (unsigned char)inBuf[inPos];
+}
+
+static inline bool isSpace(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+static inline void skipSpace()
+{
+    for (int c = peekByte(); c >= 0 && isSpace(c); c = peekByte()) ++inPos;
+}
+
+// Why the last readNumber failed, and where its token starts.
+enum ReadError { readEof, readNotNumber, readOutOfRange };
+static ReadError readError;
+static long long tokenOffset;
+
+// Reads the next token as an integer in [lo, hi]. False when the input has
+// ended or the token is not wholly such a number; reportRead then explains.
+static bool readNumber(long long& value, long long lo, long long hi)
+{
+    skipSpace();
+    tokenOffset = inStart + (long long)inPos;
+    int c = peekByte();
+    if (c < 0) { readError = readEof; return false; }
+    bool negative = c == '-';
+    if (c == '-' || c == '+') { ++inPos; c = peekByte(); }
+    unsigned long long magnitude = 0;
+    bool digits = false, tooBig = false;
+    for (; c >= '0' && c <= '9'; c = peekByte()) {
+        digits = true;
+        if (magnitude > 1000000000000000000ULL) tooBig = true;
+        else magnitude = magnitude * 10 + unsigned(c - '0');
+        ++inPos;
+    }
+    if (!digits || (c >= 0 && !isSpace(c))) { readError = readNotNumber; return false; }
+    if (tooBig || magnitude > (negative ? 1ULL << 63 : (1ULL << 63) - 1)) { readError = readOutOfRange; return false; }
+    value = negative ? (long long)(0 - magnitude) : (long long)magnitude;
+    if (value < lo || value > hi) { readError = readOutOfRange; return false; }
+    return true;
+}
+
+// Reads the next token as a 32-bit integer. The common case, a short token
+// that lies wholly in the buffer, is parsed in place; anything else (a token
+// across the buffer's end, a sign '+', leading zeros, an error) goes through
+// readNumber.
+static inline bool readInt(int& value)
+{
+    const unsigned char* s = (const unsigned char*)inBuf + inPos;
+    const unsigned char* end = (const unsigned char*)inBuf + inLen;
+    while (s < end && isSpace(*s)) ++s;
+    inPos = size_t((const char*)s - inBuf);
+    if (end - s >= 16) { // room for a sign, 11 digits and the byte after them
+        const unsigned char* t = s + (*s == '-');
+        unsigned digit = unsigned(*t) - '0';
+        if (digit < 10) {
+            long long magnitude = digit;
+            const unsigned char* first = t++;
+            while ((digit = unsigned(*t) - '0') < 10 && t - first < 10) magnitude = magnitude * 10 + digit, ++t;
+            long long v = *s == '-' ? -magnitude : magnitude;
+            if (isSpace(*t) && v >= INT_MIN && v <= INT_MAX) {
+                value = int(v);
+                inPos = size_t((const char*)t - inBuf);
+                return true;
+            }
+        }
+    }
+    long long v;
+    if (!readNumber(v, INT_MIN, INT_MAX)) return false;
+    value = int(v);
+    return true;
+}
+
+// The line:column of a file offset and, from there, the token's text (at most
+// 40 bytes, unprintable bytes escaped), read again from the input file.
+static std::string describeToken(long long offset, std::string& text)
+{
+    FILE* f = fopen(inName, "rb");
+    long long line = 1, column = 1;
+    for (long long i = 0; f && i < offset; ++i) {
+        int c = fgetc(f);
+        if (c == EOF) break;
+        if (c == '\n') line++, column = 1;
+        else column++;
+    }
+    for (int c; f && (c = fgetc(f)) != EOF && !isSpace(c);) {
+        if (text.size() >= 40) { text += "..."; break; }
+        if (c >= 0x20 && c < 0x7f && c != '"' && c != '\\') text += char(c);
+        else { char esc[8]; snprintf(esc, sizeof esc, "\\x%02x", c); text += esc; }
+    }
+    if (f) fclose(f);
+    return std::string(inName) + ":" + std::to_string(line) + ":" + std::to_string(column);
+}
+
+// Reports the last failed read for the item it was meant to fill.
+[[noreturn]] static void reportRead(const std::string& item, long long lo, long long hi)
+{
+    std::string text;
+    std::string place = describeToken(tokenOffset, text);
+    if (readError == readEof) fail(place + ": " + item + ": expected an integer, found end of file");
+    if (readError == readNotNumber) fail(place + ": " + item + ": expected an integer, found \"" + text + "\"");
+    fail(place + ": " + item + ": " + text + " is out of range [" + std::to_string(lo) + ", " +
+         std::to_string(hi) + "]");
+}
+
+// Reports a number that was read but breaks a bound, at its token.
+[[noreturn]] static void reportBound(long long offset, const std::string& item, const std::string& why)
+{
+    std::string text;
+    fail(describeToken(offset, text) + ": " + item + ": " + why);
+}
+
+// Reads the n counts. The array grows as counts arrive, never beyond what the
+// rest of the file can hold (a count and a separator take two bytes at least),
+// so a file that declares more counts than it has fails before much is allocated.
+static std::vector<int> readCounts(int n)
+{
+    std::vector<int> counts;
+    struct stat st;
+    if (fstat(fileno(stdin), &st) == 0 && S_ISREG(st.st_mode)) {
+        long long room = (st.st_size - inStart - (long long)inPos) / 2 + 1;
+        counts.reserve(size_t(room < n ? room : n));
+    }
+    for (int i = 0; i < n; i++) {
+        int value;
+        if (!readInt(value)) reportRead("counts[" + std::to_string(i) + "]", INT_MIN, INT_MAX);
+        counts.push_back(value);
+    }
+    return counts;
+}
+
+// ---- Output: through one reused buffer ----
+
+static char outBuf[1 << 16];
+static size_t outLen = 0;
+
+static void flushOut()
+{
+    if (outLen > 0 && fwrite(outBuf, 1, outLen, stdout) != outLen)
+        fail(std::string("cannot write ") + outName + ": " + strerror(errno));
+    outLen = 0;
+}
+
+static void writeText(const char* text)
+{
+    size_t length = strlen(text);
+    if (outLen + length > sizeof outBuf) flushOut();
+    memcpy(outBuf + outLen, text, length);
+    outLen += length;
+}
+
+// "YES", then the seats 0 or 1 on one line, separated by single spaces.
+static void writeSeating(const int* seats, int n)
+{
+    writeText("YES\n");
+    for (int i = 0; i < n; i++) {
+        if (outLen + 2 > sizeof outBuf) flushOut();
+        outBuf[outLen] = char('0' + seats[i]);
+        outBuf[outLen + 1] = i == n - 1 ? '\n' : ' ';
+        outLen += 2;
+    }
+}
+
+int main()
+{
+    FILE* in = freopen(inName, "r", stdin);
+    int inErrno = errno;
+    if (!freopen(outName, "w", stdout)) fail(std::string("cannot open ") + outName + ": " + strerror(errno));
+    if (!in) fail(std::string("cannot open ") + inName + ": " + strerror(inErrno));
+
+    try {
+        long long n, k;
+        if (!readNumber(n, INT_MIN, INT_MAX)) reportRead("n", INT_MIN, INT_MAX);
+        if (n < 1) reportBound(tokenOffset, "n", "n = " + std::to_string(n) + " is below 1");
+        if (!readNumber(k, INT_MIN, INT_MAX)) reportRead("k", INT_MIN, INT_MAX);
+        if (k < 0) reportBound(tokenOffset, "k", "k = " + std::to_string(k) + " is below 0");
+        if (2 * k + 1 > n)
+            reportBound(tokenOffset, "k", "2k+1 = " + std::to_string(2 * k + 1) + " exceeds n = " + std::to_string(n));
+
+        std::vector<int> counts = readCounts(int(n));
+        ans.assign(size_t(n), -1);
+        if (rebuild(counts, int(n), int(k))) writeSeating(ans.data(), int(n));
+        else writeText("NO\n");
+    } catch (const std::bad_alloc&) {
+        fail("out of memory");
+    }
+    flushOut();
+    if (fflush(stdout) != 0 || ferror(stdout)) fail(std::string("cannot write ") + outName + ": " + strerror(errno));
+    return 0;
+}

@@ -1,0 +1,280 @@
+#include "brute.h"
+#include "gen.h"
+#include "testsupport/run.h"
+#include "testsupport/sweep.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+// The solver's own functions, for the table of checkAnswer and the internal
+// check; its main is renamed so that gtest's main runs.
+#define main seatingMain
+#include "seating.cpp"
+#undef main
+
+namespace {
+
+RunResult run(const std::optional<std::string>& input, const RunOptions& options = {})
+{
+    return runSolver(SOLVER, "seating", input, options);
+}
+
+std::string yes(const std::vector<int>& seats)
+{
+    std::string out = "YES\n";
+    for (size_t i = 0; i < seats.size(); i++) out += std::to_string(seats[i]) + (i + 1 < seats.size() ? " " : "\n");
+    return out;
+}
+
+// The seats of a "YES" answer, or nothing when out is not "YES" and n values.
+std::optional<std::vector<int>> seatsOf(const std::string& out, int n)
+{
+    if (out.rfind("YES\n", 0) != 0) return std::nullopt;
+    std::istringstream in(out.substr(4));
+    std::vector<int> seats;
+    for (int v; in >> v;) seats.push_back(v);
+    if (int(seats.size()) != n) return std::nullopt;
+    return seats;
+}
+
+TEST(Seating, CheckAnswerTable)
+{
+    struct Case {
+        std::vector<int> cells;
+        int k;
+        std::vector<int> counts;
+        bool fits;
+    };
+    const Case cases[] = {
+        // n = 1, k = 0: the one cell against counts[0]
+        {{0}, 0, {0}, true},
+        {{0}, 0, {1}, false},
+        {{1}, 0, {1}, true},
+        {{1}, 0, {0}, false},
+        {{1}, 0, {2}, false},
+        // k = 0: every count is its own seat
+        {{1, 0, 1, 1}, 0, {1, 0, 1, 1}, true},
+        {{1, 0, 1, 1}, 0, {0, 0, 1, 1}, false}, // only the first window differs
+        {{1, 0, 1, 1}, 0, {1, 0, 1, 0}, false}, // only the last window differs
+        // 2k+1 = n: every window is the whole circle
+        {{1, 0, 0, 1, 0}, 2, {2, 2, 2, 2, 2}, true},
+        {{1, 0, 0, 1, 0}, 2, {3, 3, 3, 3, 3}, false},
+        {{1, 0, 0, 1, 0}, 2, {2, 2, 2, 2, 3}, false},
+        // windows that wrap around seat 0 at both ends
+        {{0, 1, 1, 0, 0, 1, 0}, 1, {1, 2, 2, 1, 1, 1, 1}, true},
+        {{0, 1, 1, 0, 0, 1, 0}, 1, {2, 2, 2, 1, 1, 1, 1}, false}, // only the first window differs
+        {{0, 1, 1, 0, 0, 1, 0}, 1, {1, 2, 2, 1, 1, 1, 2}, false}, // only the last window differs
+        {{0, 1, 1, 0, 0, 1, 0}, 1, {1, 2, 2, 2, 1, 1, 1}, false},
+        {{1, 1, 0, 0, 0, 0, 1, 1}, 2, {4, 3, 2, 1, 1, 2, 3, 4}, true},
+        // any non-zero cell counts as a one
+        {{-1}, 0, {1}, true},
+        {{0, -1, 7, 0, 0, 2, 0}, 1, {1, 2, 2, 1, 1, 1, 1}, true},
+        {{0, -1, 7, 0, 0, 2, 0}, 1, {1, 2, 2, 1, 1, 2, 1}, false},
+        // entries of counts from n on are not read
+        {{1, 0, 1, 1}, 0, {1, 0, 1, 1, 99}, true},
+        // k not below n is not a window of distinct seats: never fits
+        {{1, 1, 1}, 3, {3, 3, 3}, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> cells = c.cells, counts = c.counts;
+        int n = int(c.cells.size());
+        std::ostringstream name;
+        name << "n = " << n << ", k = " << c.k << ", cells " << ::testing::PrintToString(c.cells) << ", counts "
+             << ::testing::PrintToString(c.counts);
+        EXPECT_EQ(checkAnswer(cells.data(), n, c.k, counts), c.fits) << name.str();
+        EXPECT_EQ(cells, c.cells) << name.str() << ": the cells are only read";
+        EXPECT_EQ(counts, c.counts) << name.str() << ": the counts are only read";
+    }
+}
+
+TEST(Seating, InternalCheckReport)
+{
+    EXPECT_EXIT(checkFreeCycle(1, 2), ::testing::ExitedWithCode(1),
+                "^seating: seating.cpp:72: check failed: globCnt == cnt\n$");
+}
+
+TEST(Seating, WorkedCases)
+{
+    struct Case {
+        std::string input, out;
+    };
+    const Case cases[] = {
+        {"7 1\n1 2 2 1 1 1 1\n", "YES\n0 1 1 0 0 1 0\n"},
+        {"7 1\n+1 2 0002 1 -0 +1 1 1\n", "NO\n"},
+        {"7 1 +1 2 0002 1 1 +1 00000000000000000001", "YES\n0 1 1 0 0 1 0\n"},
+        {"1 0\n0\n", "YES\n0\n"},
+        {"1 0\n1\n", "YES\n1\n"},
+        {"1 0\n2\n", "NO\n"},
+        {"1 0\n-1\n", "NO\n"},
+        {"1 0 1 and then anything", "YES\n1\n"},
+        {"5 0\n1 0 0 1 1\n", "YES\n1 0 0 1 1\n"},
+        {"5 0\n1 0 2 1 1\n", "NO\n"},
+        {"5 0\n1 0 -1 1 1\n", "NO\n"},
+        {"5 2\n2 2 2 2 2\n", "YES\n1 1 0 0 0\n"},
+        {"5 2\n0 0 0 0 0\n", "YES\n0 0 0 0 0\n"},
+        {"5 2\n5 5 5 5 5\n", "YES\n1 1 1 1 1\n"},
+        {"5 2\n6 6 6 6 6\n", "NO\n"},
+        {"5 2\n2 2 3 2 2\n", "NO\n"},
+        {"6 1\n0 0 0 0 0 0\n", "YES\n0 0 0 0 0 0\n"},
+        {"6 1\n3 3 3 3 3 3\n", "YES\n1 1 1 1 1 1\n"},
+        {"6 1\n1 1 1 1 1 1\n", "YES\n1 0 0 1 0 0\n"},
+        {"6 1\n2 2 2 2 2 2\n", "YES\n1 1 0 1 1 0\n"},
+        {"4 1\n1 1 1 1\n", "NO\n"},
+        {"5 1\n0 1 2 1 0\n", "NO\n"},
+        {"3 1\n2 7 2\n", "NO\n"},
+        {"3 1\n-1 -1 -1\n", "NO\n"},
+        // differences far outside 32 bits
+        {"3 0\n2147483647 -2147483648 0\n", "NO\n"},
+        {"3 1\n-2147483648 2147483647 -2147483648\n", "NO\n"},
+        {"3 1\n2147483647 2147483647 2147483647\n", "NO\n"},
+    };
+    for (const Case& c : cases) {
+        RunResult r = run(c.input);
+        EXPECT_EQ(r.exitCode, 0) << c.input << ": " << r.describe();
+        EXPECT_EQ(r.out, c.out) << c.input;
+        EXPECT_EQ(r.err, "") << c.input;
+    }
+}
+
+TEST(Seating, InputErrorsAndBounds)
+{
+    struct Case {
+        std::string input, err;
+    };
+    const Case cases[] = {
+        {"", "seating.in:1:1: n: expected an integer, found end of file"},
+        {"x 1", "seating.in:1:1: n: expected an integer, found \"x\""},
+        {"3000000000 1", "seating.in:1:1: n: 3000000000 is out of range [-2147483648, 2147483647]"},
+        {"0 0\n", "seating.in:1:1: n: n = 0 is below 1"},
+        {"\n -3 0 1", "seating.in:2:2: n: n = -3 is below 1"},
+        {"5", "seating.in:1:2: k: expected an integer, found end of file"},
+        {"5 1e3", "seating.in:1:3: k: expected an integer, found \"1e3\""},
+        {"5 -1 1 1 1 1 1", "seating.in:1:3: k: k = -1 is below 0"},
+        {"5 3 1 1 1 1 1", "seating.in:1:3: k: 2k+1 = 7 exceeds n = 5"},
+        {"4 2 1 1 1 1", "seating.in:1:3: k: 2k+1 = 5 exceeds n = 4"},
+        {"2147483647 1073741824", "seating.in:1:12: k: 2k+1 = 2147483649 exceeds n = 2147483647"},
+        {"7 1\n", "seating.in:2:1: counts[0]: expected an integer, found end of file"},
+        {"7 1", "seating.in:1:4: counts[0]: expected an integer, found end of file"},
+        {"7 1\n1 2 2 x 1 1 1", "seating.in:2:7: counts[3]: expected an integer, found \"x\""},
+        {"7 1\n1 2 2 1 1 1\n", "seating.in:3:1: counts[6]: expected an integer, found end of file"},
+        {"3 0\n1 3000000000 0", "seating.in:2:3: counts[1]: 3000000000 is out of range [-2147483648, 2147483647]"},
+        {"3 0\n1 -2147483649 0", "seating.in:2:3: counts[1]: -2147483649 is out of range [-2147483648, 2147483647]"},
+        {"3 0\n1 1.5 0", "seating.in:2:3: counts[1]: expected an integer, found \"1.5\""},
+        {"3 0\n1 - 0", "seating.in:2:3: counts[1]: expected an integer, found \"-\""},
+    };
+    for (const Case& c : cases) {
+        RunResult r = run(c.input);
+        EXPECT_EQ(r.exitCode, 1) << c.input;
+        EXPECT_TRUE(r.outExists) << c.input;
+        EXPECT_EQ(r.out, "") << c.input;
+        EXPECT_EQ(r.err, "seating: " + c.err + "\n") << c.input;
+    }
+}
+
+// A file that declares far more seats than it holds fails at the first missing
+// count, without first taking memory for the declared seats.
+TEST(Seating, DeclaredSizeBeyondTheFile)
+{
+    RunResult r = run("1000000000 0\n1 0 1\n");
+    EXPECT_EQ(r.exitCode, 1) << r.describe();
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "seating: seating.in:3:1: counts[3]: expected an integer, found end of file\n");
+    EXPECT_LT(r.maxRssKiB, 64 * 1024) << "peak memory";
+}
+
+TEST(Seating, FileErrors)
+{
+    RunResult missing = run(std::nullopt);
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.err, "seating: cannot open seating.in: No such file or directory\n");
+    EXPECT_TRUE(missing.outExists) << "seating.out is created before anything is read";
+
+    auto inIsDirectory = [](const std::string& dir) { std::filesystem::create_directory(dir + "/seating.in"); };
+    RunResult unreadable = run(std::nullopt, RunOptions{60, inIsDirectory});
+    EXPECT_EQ(unreadable.exitCode, 1);
+    EXPECT_EQ(unreadable.err, "seating: cannot read seating.in: Is a directory\n");
+
+    auto outIsDirectory = [](const std::string& dir) { std::filesystem::create_directory(dir + "/seating.out"); };
+    RunResult uncreatable = run("1 0 1", RunOptions{60, outIsDirectory});
+    EXPECT_EQ(uncreatable.exitCode, 1);
+    EXPECT_EQ(uncreatable.err, "seating: cannot open seating.out: Is a directory\n");
+
+    auto outIsFull = [](const std::string& dir) {
+        std::filesystem::create_symlink("/dev/full", dir + "/seating.out");
+    };
+    RunResult full = run("1 0 1", RunOptions{60, outIsFull});
+    EXPECT_EQ(full.exitCode, 1);
+    EXPECT_EQ(full.err, "seating: cannot write seating.out: No space left on device\n");
+}
+
+TEST(Seating, MatchesBruteForce)
+{
+    int yesAnswers = 0;
+    for (uint64_t seed = 1; seed <= 3000; seed++) {
+        Rng rng(seed);
+        SeatingCase t = smallSeatingCase(rng);
+        std::string input = seatingInput(t, rng);
+        std::optional<std::vector<int>> expected = bruteSeating(t.n, t.k, t.counts);
+        RunResult r = run(input);
+        ASSERT_EQ(r.exitCode, 0) << "replay: seating_gen " << seed << "\n" << r.describe();
+        if (!expected) {
+            ASSERT_EQ(r.out, "NO\n") << "replay: seating_gen " << seed << "\ninput: " << input;
+            continue;
+        }
+        yesAnswers++;
+        std::optional<std::vector<int>> seats = seatsOf(r.out, t.n);
+        ASSERT_TRUE(seats) << "replay: seating_gen " << seed << "\ninput: " << input << "output: " << r.out;
+        ASSERT_EQ(windowCounts(*seats, t.k), t.counts) << "replay: seating_gen " << seed << ": the seating does not fit";
+        ASSERT_EQ(r.out, yes(*expected)) << "replay: seating_gen " << seed << "\ninput: " << input;
+    }
+    EXPECT_GT(yesAnswers, 1500) << "the generator should mostly make inputs that some seating fits";
+}
+
+// More seats than a fixed table of 100010 cells would hold, and inputs that
+// cross many reading buffers; the answer is checked against the counts.
+TEST(Seating, LargeCircles)
+{
+    struct Case {
+        std::string shape;
+        int n;
+        bool no;
+    };
+    const Case cases[] = {{"k0", 300007, false}, {"k1", 300007, false}, {"tenth", 300000, false},
+                          {"whole", 200001, false}, {"k1", 300007, true}, {"tenth", 300000, true}};
+    for (const Case& c : cases) {
+        Rng rng(7);
+        SeatingCase t = largeSeatingCase(rng, c.shape, c.n, c.no);
+        std::string input = std::to_string(t.n) + " " + std::to_string(t.k) + "\n";
+        for (int x : t.counts) input += std::to_string(x) + " ";
+        RunResult r = run(input);
+        ASSERT_EQ(r.exitCode, 0) << c.shape << " " << c.n << ": " << r.describe();
+        if (c.no) {
+            EXPECT_EQ(r.out, "NO\n") << c.shape << " " << c.n;
+            continue;
+        }
+        std::optional<std::vector<int>> seats = seatsOf(r.out, t.n);
+        ASSERT_TRUE(seats) << c.shape << " " << c.n << ": " << r.out.substr(0, 40);
+        EXPECT_EQ(slidingCounts(*seats, t.k), t.counts) << c.shape << " " << c.n;
+    }
+}
+
+TEST(Seating, DamagedInputs)
+{
+    SweepOptions options;
+    options.exe = SOLVER;
+    options.task = "seating";
+    options.valid = {"7 1\n1 2 2 1 1 1 1\n", "6 1\n1 1 1 1 1 1\n", "5 2 2 2 2 2 2", "1 0\n1\n", "4 1\n1 1 1 1\n"};
+    options.wellFormed = [](const std::string& out) { // "NO", or "YES" and a line of 0 and 1
+        if (out == "NO\n") return true;
+        if (out.rfind("YES\n", 0) != 0 || out.size() < 6 || out.size() % 2 != 0 || out.back() != '\n') return false;
+        for (size_t i = 4; i + 1 < out.size(); i++)
+            if ((i % 2 == 0 && out[i] != '0' && out[i] != '1') || (i % 2 == 1 && out[i] != ' ')) return false;
+        return true;
+    };
+    options.seed = 3;
+    robustnessSweep(options);
+}
+
+} // namespace
