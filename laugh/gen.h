@@ -4,10 +4,20 @@
 
 #include <string>
 
-// A small random word, mostly "a" and "h" with some other letters.
+// A small random word: mostly "a" and "h" with some other letters, or (one
+// time in four) up to 60 characters that mostly alternate, so that long
+// stretches cross the reader's eight-byte blocks at every offset.
 inline std::string smallLaughWord(Rng& rng)
 {
     static const char letters[] = "aaahhhxAH";
+    if (rng.chance(1, 4)) {
+        std::string word(rng.between(0, 60), 'a');
+        for (size_t i = 0; i < word.size(); i++) {
+            char alternate = i > 0 && word[i - 1] == 'a' ? 'h' : 'a';
+            word[i] = rng.chance(1, 15) ? letters[rng.between(0, sizeof letters - 2)] : alternate;
+        }
+        return word;
+    }
     std::string word(rng.between(0, 12), 'a');
     for (char& c : word) c = letters[rng.between(0, sizeof letters - 2)];
     return word;

@@ -123,33 +123,44 @@ static inline bool isLetter(int c) { return c == 'a' || c == 'h'; }
 
 // Reads the word (the next token; none is the empty word), returns its length
 // and sets longest to the greatest length of an alternating a/h stretch in it.
-static long long longestRun(int& longest)
+static long long longestRun(long long& longest)
 {
     skipSpace();
-    long long length = 0;
-    int current = 0, previous = -1;
+    long long length = 0, current = 0;
+    int previous = -1;
     longest = 0;
+    // Eight bytes that go on alternating after an "a", and after an "h": a
+    // block that matches extends the stretch by eight at once.
+    unsigned long long afterA, afterH, block;
+    memcpy(&afterA, "hahahaha", 8);
+    memcpy(&afterH, "ahahahah", 8);
     for (;;) {
         if (inPos == inLen && peekByte() < 0) break;
         const char* p = inBuf + inPos;
         const char* end = inBuf + inLen;
         bool wordEnds = false;
-        for (; p < end; ++p) {
+        while (p < end) {
+            if (isLetter(previous)) {
+                unsigned long long expected = previous == 'a' ? afterA : afterH;
+                while (end - p >= 8 && (memcpy(&block, p, 8), block == expected)) current += 8, p += 8;
+                if (p == end) break;
+            }
             int c = (unsigned char)*p;
             if (isSpace(c)) { wordEnds = true; break; }
-            if (isLetter(c) && isLetter(previous) && c != previous) {
-                current++;
-            } else {
-                if (longest < current) longest = current;
-                current = isLetter(c) ? 1 : 0;
-            }
+            // The stretch goes on when c is a letter and the other letter came
+            // just before it ('a' ^ 'h' tells them apart).
+            bool letter = isLetter(c);
+            bool goesOn = letter && (c ^ previous) == ('a' ^ 'h');
+            longest = longest < current ? current : longest;
+            current = goesOn ? current + 1 : letter;
             previous = c;
+            ++p;
         }
         length += p - (inBuf + inPos);
         inPos = size_t(p - inBuf);
         if (wordEnds) break;
     }
-    if (longest < current) longest = current;
+    longest = longest < current ? current : longest;
     return length;
 }
 
@@ -162,11 +173,11 @@ int main()
 
     long long n;
     if (!readNumber(n, INT_MIN, INT_MAX)) reportRead("n", INT_MIN, INT_MAX);
-    int longest;
+    long long longest;
     long long wordLength = longestRun(longest);
     checkLength(wordLength, int(n));
 
-    printf("%d\n", longest);
+    printf("%lld\n", longest);
     if (fflush(stdout) != 0 || ferror(stdout)) fail(std::string("cannot write ") + outName + ": " + strerror(errno));
     return 0;
 }

@@ -35,9 +35,12 @@ fs::path makeScratchDir()
 }
 
 // Runs exe in dir with stderr to errPath; fills the exit fields of result.
-void runIn(const std::string& exe, const fs::path& dir, const fs::path& errPath, double timeLimit,
-           RunResult& result)
+void runIn(const std::string& exe, const std::vector<std::string>& args, const fs::path& dir,
+           const fs::path& errPath, double timeLimit, RunResult& result)
 {
+    std::vector<char*> argv{const_cast<char*>(exe.c_str())};
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
     auto start = std::chrono::steady_clock::now();
     pid_t pid = fork();
     if (pid < 0) throw std::runtime_error("fork failed: " + std::string(strerror(errno)));
@@ -51,7 +54,7 @@ void runIn(const std::string& exe, const fs::path& dir, const fs::path& errPath,
         dup2(devNull, 0);
         dup2(devNull, 1);
         dup2(err, 2);
-        execl(exe.c_str(), exe.c_str(), (char*)nullptr);
+        execv(exe.c_str(), argv.data());
         _exit(127);
     }
     int status = 0;
@@ -74,7 +77,7 @@ void runIn(const std::string& exe, const fs::path& dir, const fs::path& errPath,
     if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
 }
 
-RunResult runWith(const std::string& exe, const std::string& task,
+RunResult runWith(const std::string& exe, const std::vector<std::string>& args, const std::string& task,
                   const std::function<void(const fs::path&)>& placeInput, const RunOptions& options)
 {
     fs::path scratch = makeScratchDir();
@@ -85,7 +88,7 @@ RunResult runWith(const std::string& exe, const std::string& task,
         placeInput(dir / (task + ".in"));
         if (options.setup) options.setup(dir.string());
         fs::path errPath = scratch / "stderr";
-        runIn(exe, dir, errPath, options.timeLimitSeconds, result);
+        runIn(exe, args, dir, errPath, options.timeLimitSeconds, result);
         result.err = readFile(errPath);
         fs::path out = dir / (task + ".out");
         std::error_code ec;
@@ -116,7 +119,7 @@ RunResult runSolver(const std::string& exe, const std::string& task,
                     const std::optional<std::string>& input, const RunOptions& options)
 {
     return runWith(
-        exe, task,
+        exe, {}, task,
         [&](const fs::path& in) {
             if (!input) return;
             std::ofstream file(in, std::ios::binary);
@@ -126,16 +129,16 @@ RunResult runSolver(const std::string& exe, const std::string& task,
 }
 
 RunResult runSolverOnFile(const std::string& exe, const std::string& task, const std::string& inputPath,
-                          const RunOptions& options)
+                          const std::vector<std::string>& args)
 {
     return runWith(
-        exe, task,
+        exe, args, task,
         [&](const fs::path& in) {
             std::error_code ec;
             fs::create_hard_link(inputPath, in, ec);
             if (ec) fs::copy_file(inputPath, in);
         },
-        options);
+        RunOptions{600, {}});
 }
 
 int countLines(const std::string& text)

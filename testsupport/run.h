@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct RunResult {
     int exitCode = -1;      // exit status, or -1 when the program did not exit normally
@@ -32,9 +33,10 @@ RunResult runSolver(const std::string& exe, const std::string& task,
                     const std::optional<std::string>& input, const RunOptions& options = {});
 
 // Same, with the input taken from an existing file (copied, or hard-linked
-// when possible, into the scratch directory).
+// when possible, into the scratch directory). args go on the command line:
+// solvers take none, the benchmarks' I/O floor takes the task's name.
 RunResult runSolverOnFile(const std::string& exe, const std::string& task,
-                          const std::string& inputPath, const RunOptions& options = {});
+                          const std::string& inputPath, const std::vector<std::string>& args = {});
 
 // Number of lines in text (a last line without a line feed counts).
 int countLines(const std::string& text);
