@@ -20,7 +20,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
-#include <queue>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -211,10 +210,62 @@ static uint64_t reduceGroup(int i)
     return packPair(smallest, largest);
 }
 
+// ---- Sort ----
+
+// Sorts the pairs by smallest and, among equal smallest, puts empty groups
+// last: a stable LSD radix sort on bits 31..63 of the words (smallest, then
+// the top bit of the complemented largest, which is 1 only for empty groups
+// among pairs with smallest INT_MAX), three passes of 11 bits.
+static void sortPairs(std::vector<uint64_t>& pairs)
+{
+    const int digitBits = 11, buckets = 1 << digitBits, passes = 3;
+    std::vector<size_t> start(passes * buckets);
+    for (uint64_t pair : pairs)
+        for (int pass = 0; pass < passes; ++pass)
+            ++start[pass * buckets + (pair >> (31 + digitBits * pass) & (buckets - 1))];
+    std::vector<uint64_t> scratch;
+    scratch.reserve(pairs.size());
+    uint64_t* from = pairs.data();
+    uint64_t* to = scratch.data();
+    for (int pass = 0; pass < passes; ++pass) {
+        size_t* first = &start[pass * buckets];
+        size_t sum = 0;
+        for (int b = 0; b < buckets; ++b) {
+            size_t count = first[b];
+            first[b] = sum;
+            sum += count;
+        }
+        int shift = 31 + digitBits * pass;
+        for (size_t i = 0; i < pairs.size(); ++i) to[first[from[i] >> shift & (buckets - 1)]++] = from[i];
+        std::swap(from, to);
+    }
+    // An odd number of passes leaves the sorted words in scratch.
+    std::copy(from, from + pairs.size(), pairs.data());
+}
+
 // ---- The sweep ----
 
+// The retained values are kept in a max-heap of at most k - 1 entries (the
+// k - 1 smallest largest values seen so far): a new value enters while there
+// is room, and otherwise replaces the greatest when it is below it. This
+// gives the same values as inserting every value into an ordered multiset
+// and then removing the greatest whenever k are held.
+static void replaceGreatest(std::vector<int>& heap, int value)
+{
+    size_t size = heap.size(), i = 0;
+    for (;;) {
+        size_t child = 2 * i + 1;
+        if (child >= size) break;
+        if (child + 1 < size && heap[child + 1] > heap[child]) ++child;
+        if (heap[child] <= value) break;
+        heap[i] = heap[child];
+        i = child;
+    }
+    heap[i] = value;
+}
+
 // The least spread over all sets of exactly k groups, capped at noChoice;
-// pairs is sorted ascending and 1 <= k <= pairs.size().
+// pairs is sorted and 1 <= k <= pairs.size().
 // Position i, swept from the last to the first, forms the candidate made of
 // its group and the k - 1 groups after it with the smallest largest values:
 // the group at i has the least smallest of that set, and every set of k groups
@@ -223,20 +274,21 @@ static uint64_t reduceGroup(int i)
 static long long leastSpread(const std::vector<uint64_t>& pairs, int k)
 {
     long long best = noChoice;
-    std::priority_queue<int> kept; // the k - 1 smallest largest values after position i
+    size_t room = size_t(k - 1);
+    std::vector<int> kept; // the k - 1 smallest largest values after position i
+    kept.reserve(room);
     for (size_t i = pairs.size(); i-- > 0;) {
         uint64_t pair = pairs[i];
         int smallest = smallestOf(pair), largest = largestOf(pair);
-        if ((long long)kept.size() == k - 1) {
+        if (kept.size() == room) {
             long long candidate = 0;
-            if (pair != emptyPair) {
-                long long top = k == 1 ? largest : std::max(kept.top(), largest);
-                candidate = top - smallest;
-            }
+            if (pair != emptyPair) candidate = (long long)(room == 0 ? largest : std::max(kept[0], largest)) - smallest;
             best = std::min(best, candidate);
+            if (room > 0 && largest < kept[0]) replaceGreatest(kept, largest);
+        } else {
+            kept.push_back(largest);
+            std::push_heap(kept.begin(), kept.end());
         }
-        kept.push(largest);
-        if ((long long)kept.size() == k) kept.pop(); // drops the greatest, perhaps this one
     }
     return best;
 }
@@ -267,7 +319,7 @@ int main()
 
         long long best = noChoice;
         if (k >= 1 && k <= n) {
-            std::sort(pairs.begin(), pairs.end());
+            sortPairs(pairs);
             best = leastSpread(pairs, k);
         }
         printf("%lld\n", best);
