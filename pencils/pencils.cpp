@@ -223,8 +223,7 @@ static void sortPairs(std::vector<uint64_t>& pairs)
     for (uint64_t pair : pairs)
         for (int pass = 0; pass < passes; ++pass)
             ++start[pass * buckets + (pair >> (31 + digitBits * pass) & (buckets - 1))];
-    std::vector<uint64_t> scratch;
-    scratch.reserve(pairs.size());
+    std::vector<uint64_t> scratch(pairs.size());
     uint64_t* from = pairs.data();
     uint64_t* to = scratch.data();
     for (int pass = 0; pass < passes; ++pass) {
@@ -240,7 +239,7 @@ static void sortPairs(std::vector<uint64_t>& pairs)
         std::swap(from, to);
     }
     // An odd number of passes leaves the sorted words in scratch.
-    std::copy(from, from + pairs.size(), pairs.data());
+    pairs.swap(scratch);
 }
 
 // ---- The sweep ----
