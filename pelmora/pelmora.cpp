@@ -5,10 +5,11 @@
 // Input pelmora.in: n, K, then a[0] .. a[n-1]. Output pelmora.out: one number.
 // Time O(n log n): a range-maximum table, two bisections per position for its
 // links, a walk of the link forest and binary lifting for the climb.
-// Memory: one table of (floor(log2 n) + 1) rows of n ints, used first for the
-// range maxima and then for the lifting (about 21 ints per position at
-// n = 10^6), plus eight ints per position for the arrays.
+// Memory: one table of floor(log2 n) + 1 rows of n ints (20 rows at n = 10^6,
+// 30 at most), used first for the range maxima and then for the lifting, plus
+// seven ints per position for the arrays: about 110 MB at n = 10^6.
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -36,7 +37,7 @@ static const long long maxN = (1LL << maxRows) - 1;
 
 // ---- Input: whitespace-separated tokens through one reused buffer ----
 
-static char inBuf[(1 << 16) + 1]; // one byte more for a stop byte after the data
+static char inBuf[(1 << 20) + 1]; // one byte more for a stop byte after the data
 static size_t inPos = 0, inLen = 0;
 static long long inStart = 0; // file offset of inBuf[0]
 
@@ -82,24 +83,9 @@ static bool readNumber(long long& value, long long lo, long long hi)
     int c = peekByte();
     if (c < 0) { readError = readEof; return false; }
 
-    // Fast path: a token of at most 18 digits that ends inside the buffer.
-    const char* p = inBuf + inPos;
-    bool negative = *p == '-';
-    if (*p == '-' || *p == '+') ++p;
-    const char* digitsStart = p;
-    unsigned long long magnitude = 0;
-    while (unsigned(*p - '0') < 10) magnitude = magnitude * 10 + unsigned(*p++ - '0');
-    if (p < inBuf + inLen && p > digitsStart && p - digitsStart <= 18 && isSpace((unsigned char)*p)) {
-        value = negative ? -(long long)magnitude : (long long)magnitude;
-        inPos = size_t(p - inBuf);
-        if (value < lo || value > hi) { readError = readOutOfRange; return false; }
-        return true;
-    }
-
-    // General path, byte by byte across buffer refills.
-    negative = c == '-';
+    bool negative = c == '-';
     if (c == '-' || c == '+') { ++inPos; c = peekByte(); }
-    magnitude = 0;
+    unsigned long long magnitude = 0;
     bool digits = false, tooBig = false;
     for (; c >= '0' && c <= '9'; c = peekByte()) {
         digits = true;
@@ -146,6 +132,32 @@ static std::string describeToken(long long offset, std::string& text)
          std::to_string(hi) + "]");
 }
 
+// Reads the next token as an int. Fast path: a token that lies wholly in the
+// buffer, parsed in place (the byte after the data stops the digit loop);
+// anything else, errors included, goes through readNumber.
+static inline bool readInt(int& value)
+{
+    const char* p = inBuf + inPos;
+    const char* end = inBuf + inLen;
+    while (p < end && isSpace((unsigned char)*p)) ++p;
+    bool negative = *p == '-';
+    const char* q = p + (*p == '-' || *p == '+');
+    const char* digits = q;
+    long long magnitude = 0;
+    while (unsigned(*q - '0') < 10 && q - digits < 11) magnitude = magnitude * 10 + (*q++ - '0');
+    long long number = negative ? -magnitude : magnitude;
+    if (q > digits && q < end && isSpace((unsigned char)*q) && number >= INT_MIN && number <= INT_MAX) {
+        value = int(number);
+        inPos = size_t(q - inBuf);
+        return true;
+    }
+    inPos = size_t(p - inBuf);
+    long long slow;
+    if (!readNumber(slow, INT_MIN, INT_MAX)) return false;
+    value = int(slow);
+    return true;
+}
+
 // Reads n values into a. Room is reserved only for as many values as the input
 // file can hold (every value takes at least two bytes with its separator), so
 // a file that declares far more values than it holds fails at the first
@@ -157,9 +169,9 @@ static void readValues(int n, std::vector<int>& a)
     if (fstat(fileno(stdin), &st) == 0 && S_ISREG(st.st_mode)) room = std::min<long long>(n, st.st_size / 2 + 1);
     a.reserve(size_t(room));
     for (int i = 0; i < n; ++i) {
-        long long value;
-        if (!readNumber(value, INT_MIN, INT_MAX)) reportRead("a[" + std::to_string(i) + "]", INT_MIN, INT_MAX);
-        a.push_back(int(value));
+        int value;
+        if (!readInt(value)) reportRead("a[" + std::to_string(i) + "]", INT_MIN, INT_MAX);
+        a.push_back(value);
     }
 }
 
@@ -189,7 +201,7 @@ static std::vector<int> makeFloorLog(int n)
 
 // rangeMax row j (at rangeMax + j * n) holds at i the largest of
 // a[i .. min(n - 1, i + 2^j - 1)]. Only rows 0 .. floorLog[n] are built: no
-// query reads a higher row (they would repeat the row floorLog[n] + 1 anyway).
+// range is longer than n, so no query reads a higher row.
 static void buildRangeMax(int* rangeMax, int rows, const std::vector<int>& a)
 {
     size_t n = a.size();
@@ -300,15 +312,20 @@ static void buildJump(int* jump, int rows, const std::vector<int>& nextNotSmalle
 // bits; the values along a root path never decrease, so the test holds up to
 // the stop node and fails above it) and returns the largest gain, at least 0.
 // The gain of i sums i - prevGreater[u] over the nodes u from i up to the stop
-// node, the stop node excluded.
+// node, the stop node excluded. A node d steps below its root starts at row
+// ceil(log2 d), the lowest whose entry for it is the root: higher rows would
+// only test the root again. (A root takes no step at all; the top row also
+// serves when ceil(log2 d) lies above it, as the rows reach 2^rows - 1 steps.)
 static long long bestGainOf(const std::vector<int>& a, int K, const int* jump, int rows)
 {
     size_t n = a.size();
     long long bestGain = 0;
     for (size_t i = 0; i < n; ++i) {
+        int d = length[i] - 1;
+        if (d == 0) continue;
         int cur = int(i);
         long long limit = (long long)K + a[i] - 1; // a[w] <= limit
-        for (int j = rows - 1; j >= 0; --j) {
+        for (int j = std::min(rows - 1, int(std::bit_width(unsigned(d - 1)))); j >= 0; --j) {
             int w = jump[j * n + cur];
             if (a[w] <= limit) cur = w;
         }

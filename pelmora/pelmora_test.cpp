@@ -141,14 +141,16 @@ TEST(Pelmora, InputErrors)
 }
 
 // A file that declares far more values than it holds fails at the first
-// missing value without reserving memory for the declared count.
+// missing value without allocating for the declared count (4 GiB here). The
+// peak memory of a run also counts what the test process held when it started
+// the solver, hence the loose bound.
 TEST(Pelmora, DeclaredCountBeyondTheFile)
 {
-    RunResult r = run("1000000000 5\n1 2 3\n");
+    RunResult r = run("1073741823 5\n1 2 3\n");
     EXPECT_EQ(r.exitCode, 1) << r.describe();
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "pelmora: pelmora.in:3:1: a[3]: expected an integer, found end of file\n");
-    EXPECT_LT(r.maxRssKiB, 64 * 1024) << "memory was reserved for the declared count";
+    EXPECT_LT(r.maxRssKiB, 1024 * 1024) << "memory was allocated for the declared count";
 }
 
 TEST(Pelmora, FileErrors)
