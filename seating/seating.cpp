@@ -7,10 +7,13 @@
 // so the seating is rebuilt along the gcd(n, b) cycles of step b; cycles that no
 // difference fixes are filled whole, and the result is verified at the end.
 // Time O(n); memory: the counts and the seats, 4 + 4 bytes per seat.
+#include <sys/mman.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -22,11 +25,9 @@ static const char* const inName = "seating.in";
 static const char* const outName = "seating.out";
 
 std::vector<int> ans; // the seats: -1 undecided, 0 or 1 decided
-
 [[noreturn]] void checkFailed(const char* condition, int line);
 
-// Euclid, by remainders.
-int gcd(int a, int b) { return a == 0 ? b : gcd(b % a, a); }
+int gcd(int a, int b) { return a == 0 ? b : gcd(b % a, a); } // Euclid, by remainders
 
 // Writes value into count cells: start first, then each time step further on
 // (modulo n). One whole cycle when count is its length.
@@ -50,15 +51,25 @@ bool checkAnswer(const int* cells, int n, int k, const std::vector<int>& counts)
     for (int i = n - k; i < n; i++) running += cells[i] != 0;
     for (int i = 0; i <= k; i++) running += cells[i] != 0;
     if (running != counts[0]) return false;
-    long long enter = k, leave = n - k - 1; // (k+i) mod n and (n-k+i-1) mod n, i = 0
-    for (int i = 1; i < n; i++) {
-        if (++enter == n) enter = 0;
-        if (++leave == n) leave = 0;
-        running += (cells[enter] != 0) - (cells[leave] != 0);
-        if (running != counts[i]) return false;
+    // Seat i+k enters the window and seat i-k-1 leaves it, i = 1..n-1; both
+    // go round the circle, so the loop runs in stretches in which neither wraps.
+    long long i = 1, enter = k + 1 == n ? 0 : k + 1, leave = n - k;
+    while (i < n) {
+        long long run = std::min({n - i, n - enter, n - leave});
+        const int *in = cells + enter, *out = cells + leave, *want = counts.data() + i;
+        for (long long j = 0; j < run; j++) {
+            running += (in[j] != 0) - (out[j] != 0);
+            if (running != want[j]) return false;
+        }
+        i += run;
+        enter = enter + run == n ? 0 : enter + run;
+        leave = leave + run == n ? 0 : leave + run;
     }
     return true;
 }
+
+// Every free cycle has as many seats below b as any other (b/c of them).
+static void checkFreeCycle(int globCnt, int cnt) { if (globCnt != cnt) checkFailed("globCnt == cnt", __LINE__); }
 
 // d(p): value of seat p+b minus value of seat p in any seating that fits, the
 // change of the count from the window of seat p+k to that of seat p+k+1.
@@ -68,8 +79,6 @@ static inline long long difference(const std::vector<int>& counts, long long p, 
     long long next = at + 1 == n ? 0 : at + 1;
     return (long long)counts[next] - counts[at];
 }
-
-static void checkFreeCycle(int globCnt, int cnt) { if (globCnt != cnt) checkFailed("globCnt == cnt", __LINE__); }
 
 // Sets the seats of a determined cycle from its differences, L steps of b from
 // seat p0 (which holds v) back to p0. False when a seat would leave 0..1.
@@ -99,7 +108,6 @@ static bool rebuild(const std::vector<int>& counts, int n, int k)
     int c = gcd(n, b);
     int L = n / c;
     int globCnt = -1;
-    std::vector<int> freeCycles; // first seat of every free cycle, ascending
     for (int i = 0; i < c; i++) {
         long long pos = i;
         int cnt = 0;
@@ -118,15 +126,18 @@ static bool rebuild(const std::vector<int>& counts, int n, int k)
         }
         if (determined) continue;
         if (globCnt == -1) globCnt = cnt;
-        checkFreeCycle(globCnt, cnt);
-        freeCycles.push_back(i);
+        checkFreeCycle(globCnt, cnt); // a free cycle's seats stay -1 for now
     }
     if (globCnt != -1) {
         long long rest = counts[k];
         for (int i = 0; i <= 2 * k; i++) rest -= ans[i] == 1;
         if (rest % globCnt != 0 || rest < 0) return false;
         long long q = rest / globCnt;
-        for (size_t j = 0; j < freeCycles.size(); j++) push(freeCycles[j], (long long)j < q, ans.data(), n, b, L);
+        // Cycle i starts at seat i; the free ones are those still undecided,
+        // and the first q of them get ones.
+        long long freeSeen = 0;
+        for (int i = 0; i < c; i++)
+            if (ans[i] == -1) push(i, freeSeen++ < q, ans.data(), n, b, L);
     }
     return checkAnswer(ans.data(), n, k, counts);
 }
@@ -148,7 +159,7 @@ static bool rebuild(const std::vector<int>& counts, int n, int k)
 
 // ---- Input: whitespace-separated tokens through one reused buffer ----
 
-static char inBuf[1 << 16];
+static char inBuf[(1 << 16) + 1]; // the bytes read, then a 0 that ends every scan
 static size_t inPos = 0, inLen = 0;
 static long long inStart = 0; // file offset of inBuf[0]
 
@@ -158,7 +169,8 @@ static inline int peekByte()
     if (inPos == inLen) {
         inStart += (long long)inLen;
         inPos = 0;
-        inLen = fread(inBuf, 1, sizeof inBuf, stdin);
+        inLen = fread(inBuf, 1, sizeof inBuf - 1, stdin);
+        inBuf[inLen] = 0;
         if (inLen == 0) {
             if (ferror(stdin)) fail(std::string("cannot read ") + inName + ": " + strerror(errno));
             return -1;
@@ -204,37 +216,6 @@ static bool readNumber(long long& value, long long lo, long long hi)
     return true;
 }
 
-// Reads the next token as a 32-bit integer. The common case, a short token
-// that lies wholly in the buffer, is parsed in place; anything else (a token
-// across the buffer's end, a sign '+', leading zeros, an error) goes through
-// readNumber.
-static inline bool readInt(int& value)
-{
-    const unsigned char* s = (const unsigned char*)inBuf + inPos;
-    const unsigned char* end = (const unsigned char*)inBuf + inLen;
-    while (s < end && isSpace(*s)) ++s;
-    inPos = size_t((const char*)s - inBuf);
-    if (end - s >= 16) { // room for a sign, 11 digits and the byte after them
-        const unsigned char* t = s + (*s == '-');
-        unsigned digit = unsigned(*t) - '0';
-        if (digit < 10) {
-            long long magnitude = digit;
-            const unsigned char* first = t++;
-            while ((digit = unsigned(*t) - '0') < 10 && t - first < 10) magnitude = magnitude * 10 + digit, ++t;
-            long long v = *s == '-' ? -magnitude : magnitude;
-            if (isSpace(*t) && v >= INT_MIN && v <= INT_MAX) {
-                value = int(v);
-                inPos = size_t((const char*)t - inBuf);
-                return true;
-            }
-        }
-    }
-    long long v;
-    if (!readNumber(v, INT_MIN, INT_MAX)) return false;
-    value = int(v);
-    return true;
-}
-
 // The line:column of a file offset and, from there, the token's text (at most
 // 40 bytes, unprintable bytes escaped), read again from the input file.
 static std::string describeToken(long long offset, std::string& text)
@@ -274,6 +255,45 @@ static std::string describeToken(long long offset, std::string& text)
     fail(describeToken(offset, text) + ": " + item + ": " + why);
 }
 
+// Asks for transparent huge pages on a large array before it is first touched:
+// here a fault per 2 MiB costs much less than 512 faults on 4 KiB pages.
+static void adviseHugePages(const void* data, size_t bytes)
+{
+#ifdef MADV_HUGEPAGE
+    const uintptr_t huge = uintptr_t(2) << 20;
+    uintptr_t begin = (uintptr_t(data) + huge - 1) & ~(huge - 1), end = (uintptr_t(data) + bytes) & ~(huge - 1);
+    if (end > begin) madvise((void*)begin, end - begin, MADV_HUGEPAGE);
+#endif
+}
+
+// Parses the counts that follow in the buffer, in place, into out (at most
+// max of them). Stops before anything unusual: a token that may go on past the
+// buffer, a sign '+', more than 10 digits, a value outside 32 bits, no number;
+// readNumber then takes that token. Returns how many counts were parsed.
+static size_t parseCounts(int* out, size_t max)
+{
+    const unsigned char* p = (const unsigned char*)inBuf + inPos;
+    size_t parsed = 0;
+    while (parsed < max) {
+        const unsigned char* t = p;
+        while (isSpace(*t)) ++t; // the 0 after the buffer ends this
+        const unsigned char* start = t;
+        bool negative = *t == '-';
+        t += negative;
+        unsigned digit = unsigned(*t) - '0';
+        if (digit >= 10) break;
+        unsigned long long magnitude = digit;
+        while ((digit = unsigned(*++t) - '0') < 10) magnitude = magnitude * 10 + digit;
+        if (!isSpace(*t) || t - start > 11) break; // also a token that reaches the buffer's end
+        long long value = negative ? -(long long)magnitude : (long long)magnitude;
+        if (value < INT_MIN || value > INT_MAX) break;
+        out[parsed++] = int(value);
+        p = t;
+    }
+    inPos = size_t((const char*)p - inBuf);
+    return parsed;
+}
+
 // Reads the n counts. The array grows as counts arrive, never beyond what the
 // rest of the file can hold (a count and a separator take two bytes at least),
 // so a file that declares more counts than it has fails before much is allocated.
@@ -283,12 +303,18 @@ static std::vector<int> readCounts(int n)
     struct stat st;
     if (fstat(fileno(stdin), &st) == 0 && S_ISREG(st.st_mode)) {
         long long room = (st.st_size - inStart - (long long)inPos) / 2 + 1;
-        counts.reserve(size_t(room < n ? room : n));
+        counts.reserve(size_t(room < 0 ? 0 : room < n ? room : n));
+        adviseHugePages(counts.data(), counts.capacity() * sizeof(int));
     }
-    for (int i = 0; i < n; i++) {
-        int value;
-        if (!readInt(value)) reportRead("counts[" + std::to_string(i) + "]", INT_MIN, INT_MAX);
-        counts.push_back(value);
+    int block[4096];
+    while (counts.size() < size_t(n)) {
+        size_t parsed = parseCounts(block, std::min(sizeof block / sizeof *block, size_t(n) - counts.size()));
+        counts.insert(counts.end(), block, block + parsed);
+        if (parsed == 0 && counts.size() < size_t(n)) {
+            long long value;
+            if (!readNumber(value, INT_MIN, INT_MAX)) reportRead("counts[" + std::to_string(counts.size()) + "]", INT_MIN, INT_MAX);
+            counts.push_back(int(value));
+        }
     }
     return counts;
 }
@@ -317,12 +343,18 @@ static void writeText(const char* text)
 static void writeSeating(const int* seats, int n)
 {
     writeText("YES\n");
-    for (int i = 0; i < n; i++) {
+    for (int i = 0; i < n;) {
         if (outLen + 2 > sizeof outBuf) flushOut();
-        outBuf[outLen] = char('0' + seats[i]);
-        outBuf[outLen + 1] = i == n - 1 ? '\n' : ' ';
-        outLen += 2;
+        int block = std::min(n - i, int((sizeof outBuf - outLen) / 2));
+        char* out = outBuf + outLen;
+        for (int j = 0; j < block; j++) {
+            out[2 * j] = char('0' + seats[i + j]);
+            out[2 * j + 1] = ' ';
+        }
+        outLen += 2 * size_t(block);
+        i += block;
     }
+    outBuf[outLen - 1] = '\n';
 }
 
 int main()
@@ -342,6 +374,8 @@ int main()
             reportBound(tokenOffset, "k", "2k+1 = " + std::to_string(2 * k + 1) + " exceeds n = " + std::to_string(n));
 
         std::vector<int> counts = readCounts(int(n));
+        ans.reserve(size_t(n));
+        adviseHugePages(ans.data(), size_t(n) * sizeof(int));
         ans.assign(size_t(n), -1);
         if (rebuild(counts, int(n), int(k))) writeSeating(ans.data(), int(n));
         else writeText("NO\n");

@@ -260,6 +260,40 @@ TEST(Seating, LargeCircles)
     }
 }
 
+// Counts written in every accepted form ("+1", "0001", "-0", long runs of
+// zeros, runs of white space) across many reading buffers read the same as
+// plain ones; a bad token far into the file is reported at its place.
+TEST(Seating, InputFormsAcrossBuffers)
+{
+    Rng rng(11);
+    SeatingCase t = largeSeatingCase(rng, "k1", 100003, false);
+    std::string head = std::to_string(t.n) + " " + std::to_string(t.k) + "\n";
+    std::string plain = head, varied = head;
+    for (int x : t.counts) {
+        plain += std::to_string(x) + " ";
+        switch (rng.between(0, 5)) {
+        case 0: varied += "+" + std::to_string(x); break;
+        case 1: varied += std::string(rng.between(1, 30), '0') + std::to_string(x); break;
+        case 2: varied += x == 0 ? "-0" : std::to_string(x); break;
+        default: varied += std::to_string(x); break;
+        }
+        static const char* const gaps[] = {" ", "\n", "\t\t", "\r\n", "                    "};
+        varied += gaps[rng.between(0, 4)];
+    }
+    RunResult expected = run(plain), got = run(varied);
+    ASSERT_EQ(expected.exitCode, 0) << expected.describe();
+    ASSERT_EQ(got.exitCode, 0) << got.describe();
+    EXPECT_EQ(got.out, expected.out);
+    EXPECT_EQ(got.out.substr(0, 4), "YES\n");
+
+    std::string bad = head + std::string(70000, ' ');
+    for (int i = 0; i < t.n; i++) bad += (i == 90000 ? std::string("1x") : std::to_string(t.counts[i])) + "\n";
+    RunResult r = run(bad);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "seating: seating.in:90002:1: counts[90000]: expected an integer, found \"1x\"\n");
+}
+
 TEST(Seating, DamagedInputs)
 {
     SweepOptions options;
