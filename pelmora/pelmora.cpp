@@ -216,51 +216,44 @@ static void buildRangeMax(int* rangeMax, int rows, const std::vector<int>& a)
     }
 }
 
-// The largest of a[l .. r] (0 <= l <= r < n): two table cells.
-static inline int rangeMaximum(const int* rangeMax, const int* floorLog, size_t n, int l, int r)
-{
-    int k = floorLog[r - l + 1];
-    const int* row = rangeMax + k * n;
-    return std::max(row[l], row[r - (1 << k) + 1]);
-}
-
 // For every position i, by bisection over the table: nextNotSmaller[i], the
 // nearest later position with a value not smaller than a[i] (-1 if none), and
 // prevGreater[i], the nearest earlier position with a greater value (-1 if
 // none). Returns baseCount, the sum of i - prevGreater[i].
+//
+// Each bisection halves the candidate range by reading one table cell: from
+// the longest power of two that fits down to 1, a window of 2^j positions next
+// to the part already known to hold no match is either skipped whole (its
+// maximum shows no match in it) or kept, and the next, half as long, window is
+// tried inside it. About log2 n cells per search, one cell per step.
 static long long findLinks(const std::vector<int>& a, const int* rangeMax, const int* floorLog,
                            std::vector<int>& nextNotSmaller, std::vector<int>& prevGreater)
 {
-    int n = int(a.size());
+    size_t n = a.size();
     long long baseCount = 0;
-    for (int i = 0; i < n; ++i) {
+    for (size_t i = 0; i < n; ++i) {
         int x = a[i];
-        // Right search: the range i+1 .. hi holds a value >= x, i+1 .. lo none.
-        int lo = i, hi = n;
-        while (lo < hi - 1) {
-            int mid = (lo + hi) / 2;
-            bool found = x <= rangeMaximum(rangeMax, floorLog, n, i + 1, mid);
-            hi = found ? mid : hi;
-            lo = found ? lo : mid;
+        // Right search: a[i+1 .. pos-1] are all smaller than x.
+        size_t pos = i + 1;
+        if (pos < n) {
+            for (int j = floorLog[n - pos]; j >= 0; --j) {
+                size_t width = size_t(1) << j;
+                if (pos + width <= n && rangeMax[j * n + pos] < x) pos += width;
+            }
         }
-        nextNotSmaller[i] = hi < n ? hi : -1;
+        nextNotSmaller[i] = pos < n ? int(pos) : -1;
 
-        // Prefix test: no earlier value greater than x.
-        if (x >= rangeMaximum(rangeMax, floorLog, n, 0, i)) {
-            prevGreater[i] = -1;
-            baseCount += i + 1;
-            continue;
+        // Left search: a[pos .. i-1] are all at most x.
+        pos = i;
+        if (pos > 0) {
+            for (int j = floorLog[pos]; j >= 0; --j) {
+                size_t width = size_t(1) << j;
+                if (width <= pos && rangeMax[j * n + pos - width] <= x) pos -= width;
+            }
         }
-        // Left search: i - hi .. i holds a value > x, i - lo .. i none.
-        lo = 0, hi = i + 1;
-        while (lo < hi - 1) {
-            int mid = (lo + hi) / 2;
-            bool found = x < rangeMaximum(rangeMax, floorLog, n, i - mid, i);
-            hi = found ? mid : hi;
-            lo = found ? lo : mid;
-        }
-        prevGreater[i] = i - hi;
-        baseCount += hi;
+        // pos = 0: no earlier value is greater than x.
+        prevGreater[i] = int(pos) - 1;
+        baseCount += (long long)(i - pos + 1);
     }
     return baseCount;
 }
