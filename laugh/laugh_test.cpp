@@ -1,18 +1,14 @@
 #include "brute.h"
 #include "gen.h"
+#include "testsupport/checks.h"
 #include "testsupport/run.h"
 #include "testsupport/sweep.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 namespace {
 
-RunResult run(const std::optional<std::string>& input, const RunOptions& options = {})
-{
-    return runSolver(SOLVER, "laugh", input, options);
-}
+RunResult run(const std::optional<std::string>& input) { return runSolver(SOLVER, "laugh", input); }
 
 TEST(Laugh, WorkedCases)
 {
@@ -50,61 +46,25 @@ TEST(Laugh, TextAfterTheWordIsIgnored)
 
 TEST(Laugh, LengthMismatchFailsTheCheck)
 {
-    for (std::string input : {"5 ahah", "-1 a", "3\n", "2 ahh"}) {
-        RunResult r = run(input);
-        EXPECT_EQ(r.exitCode, 1) << input << ": " << r.describe();
-        EXPECT_TRUE(r.outExists);
-        EXPECT_EQ(r.out, "");
-        EXPECT_EQ(r.err, "laugh: laugh.cpp:12: check failed: (int)s.size() == n\n") << input;
-    }
+    const std::string report = "laugh: laugh.cpp:12: check failed: (int)s.size() == n\n";
+    expectRejections(SOLVER, "laugh", {{"5 ahah", report}, {"-1 a", report}, {"3\n", report}, {"2 ahh", report}});
 }
 
 TEST(Laugh, InputErrors)
 {
-    struct Case {
-        std::string input, err;
-    };
-    const Case cases[] = {
-        {"", "laugh: laugh.in:1:1: n: expected an integer, found end of file\n"},
-        {"  \n\n", "laugh: laugh.in:3:1: n: expected an integer, found end of file\n"},
-        {"x ahah", "laugh: laugh.in:1:1: n: expected an integer, found \"x\"\n"},
-        {"\n 4x ahah", "laugh: laugh.in:2:2: n: expected an integer, found \"4x\"\n"},
-        {"1.5 a", "laugh: laugh.in:1:1: n: expected an integer, found \"1.5\"\n"},
-        {"3000000000 a", "laugh: laugh.in:1:1: n: 3000000000 is out of range [-2147483648, 2147483647]\n"},
-    };
-    for (const Case& c : cases) {
-        RunResult r = run(c.input);
-        EXPECT_EQ(r.exitCode, 1) << c.input;
-        EXPECT_TRUE(r.outExists) << c.input;
-        EXPECT_EQ(r.out, "") << c.input;
-        EXPECT_EQ(r.err, c.err) << c.input;
-    }
+    expectRejections(SOLVER, "laugh",
+                     {
+                         {"", "laugh: laugh.in:1:1: n: expected an integer, found end of file\n"},
+                         {"  \n\n", "laugh: laugh.in:3:1: n: expected an integer, found end of file\n"},
+                         {"x ahah", "laugh: laugh.in:1:1: n: expected an integer, found \"x\"\n"},
+                         {"\n 4x ahah", "laugh: laugh.in:2:2: n: expected an integer, found \"4x\"\n"},
+                         {"1.5 a", "laugh: laugh.in:1:1: n: expected an integer, found \"1.5\"\n"},
+                         {"3000000000 a",
+                          "laugh: laugh.in:1:1: n: 3000000000 is out of range [-2147483648, 2147483647]\n"},
+                     });
 }
 
-TEST(Laugh, FileErrors)
-{
-    RunResult missing = run(std::nullopt);
-    EXPECT_EQ(missing.exitCode, 1);
-    EXPECT_EQ(missing.err, "laugh: cannot open laugh.in: No such file or directory\n");
-    EXPECT_TRUE(missing.outExists) << "laugh.out is created before anything is read";
-
-    auto inIsDirectory = [](const std::string& dir) { std::filesystem::create_directory(dir + "/laugh.in"); };
-    RunResult unreadable = run(std::nullopt, RunOptions{60, inIsDirectory});
-    EXPECT_EQ(unreadable.exitCode, 1);
-    EXPECT_EQ(unreadable.err, "laugh: cannot read laugh.in: Is a directory\n");
-
-    auto outIsDirectory = [](const std::string& dir) { std::filesystem::create_directory(dir + "/laugh.out"); };
-    RunResult uncreatable = run("1 a", RunOptions{60, outIsDirectory});
-    EXPECT_EQ(uncreatable.exitCode, 1);
-    EXPECT_EQ(uncreatable.err, "laugh: cannot open laugh.out: Is a directory\n");
-
-    auto outIsFull = [](const std::string& dir) {
-        std::filesystem::create_symlink("/dev/full", dir + "/laugh.out");
-    };
-    RunResult full = run("1 a", RunOptions{60, outIsFull});
-    EXPECT_EQ(full.exitCode, 1);
-    EXPECT_EQ(full.err, "laugh: cannot write laugh.out: No space left on device\n");
-}
+TEST(Laugh, FileErrors) { expectFileErrors(SOLVER, "laugh", "1 a"); }
 
 TEST(Laugh, MatchesBruteForce)
 {

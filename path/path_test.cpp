@@ -1,5 +1,6 @@
 #include "brute.h"
 #include "gen.h"
+#include "testsupport/checks.h"
 #include "testsupport/run.h"
 #include "testsupport/sweep.h"
 
@@ -43,10 +44,7 @@ TEST(Path, WorkedCases)
 // the line of the four values still comes first when they all fit.
 TEST(Path, ValuesOutsideTheRangeAreReported)
 {
-    struct Case {
-        std::string input, err;
-    };
-    const Case cases[] = {
+    expectRejections(SOLVER, "path", {
         {"9223372036854775807 0 -1 0", "path: d1 = 4 * (x1 - x3) is outside the signed 64-bit range\n"},
         {"0 0 0 2305843009213693953", "path: d2 = 4 * x4 - 3 is outside the signed 64-bit range\n"},
         {"-2305843009213693952 0 -2305843009213693952 0", "path: d3 = 4 * x3 - 2 is outside the signed 64-bit range\n"},
@@ -61,45 +59,31 @@ TEST(Path, ValuesOutsideTheRangeAreReported)
          "0 -6074001003 -2 6074001003\n"
          "path: the answer (m / 2 + 1) * ((m + 1) / 2 + 1) for m = -6074001003 is outside the signed 64-bit "
          "range\n"},
-    };
-    for (const Case& c : cases) {
-        RunResult r = run(c.input);
-        EXPECT_EQ(r.exitCode, 1) << c.input << ": " << r.describe();
-        EXPECT_TRUE(r.outExists) << c.input;
-        EXPECT_EQ(r.out, "") << c.input;
-        EXPECT_EQ(r.err, c.err) << c.input;
-    }
+    });
 }
 
 TEST(Path, InputErrors)
 {
-    struct Case {
-        std::optional<std::string> input;
-        std::string err;
-    };
-    const Case cases[] = {
-        {std::nullopt, "path: cannot open path.in: No such file or directory\n"},
-        {"1 2 3", "path: path.in:1:6: x4: expected an integer, found end of file\n"},
-        {"1 2\n  three 4", "path: path.in:2:3: x3: expected an integer, found \"three\"\n"},
-        {"9223372036854775808 0 0 0",
-         "path: path.in:1:1: x1: 9223372036854775808 is out of range [-9223372036854775808, 9223372036854775807]\n"},
-        {"0 -9223372036854775809 0 0",
-         "path: path.in:1:3: x2: -9223372036854775809 is out of range [-9223372036854775808, 9223372036854775807]\n"},
-    };
-    for (const Case& c : cases) {
-        RunResult r = run(c.input);
-        EXPECT_EQ(r.exitCode, 1) << c.err;
-        EXPECT_TRUE(r.outExists) << c.err;
-        EXPECT_EQ(r.out, "") << c.err;
-        EXPECT_EQ(r.err, c.err);
-    }
+    expectRejections(
+        SOLVER, "path",
+        {
+            {"1 2 3", "path: path.in:1:6: x4: expected an integer, found end of file\n"},
+            {"1 2\n  three 4", "path: path.in:2:3: x3: expected an integer, found \"three\"\n"},
+            {"9223372036854775808 0 0 0", "path: path.in:1:1: x1: 9223372036854775808 is out of range "
+                                          "[-9223372036854775808, 9223372036854775807]\n"},
+            {"0 -9223372036854775809 0 0", "path: path.in:1:3: x2: -9223372036854775809 is out of range "
+                                           "[-9223372036854775808, 9223372036854775807]\n"},
+        });
 }
+
+TEST(Path, FileErrors) { expectFileErrors(SOLVER, "path", "1 1 1 1"); }
 
 TEST(Path, ExtremeValuesInRangeAreRead)
 {
-    RunResult r = run("+5 -9223372036854775808 -0 9223372036854775807\r\n");
-    EXPECT_EQ(r.exitCode, 1) << r.describe(); // d2 = 4 * x4 - 3 does not fit
-    EXPECT_EQ(r.err, "path: d2 = 4 * x4 - 3 is outside the signed 64-bit range\n");
+    // All four numbers are read; then d2 = 4 * x4 - 3 does not fit.
+    expectRejections(SOLVER, "path",
+                     {{"+5 -9223372036854775808 -0 9223372036854775807\r\n",
+                       "path: d2 = 4 * x4 - 3 is outside the signed 64-bit range\n"}});
 }
 
 TEST(Path, MatchesReference)

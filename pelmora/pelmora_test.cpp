@@ -1,18 +1,14 @@
 #include "brute.h"
 #include "gen.h"
+#include "testsupport/checks.h"
 #include "testsupport/run.h"
 #include "testsupport/sweep.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 namespace {
 
-RunResult run(const std::optional<std::string>& input, const RunOptions& options = {})
-{
-    return runSolver(SOLVER, "pelmora", input, options);
-}
+RunResult run(const std::optional<std::string>& input) { return runSolver(SOLVER, "pelmora", input); }
 
 std::string inputOf(int K, const std::vector<int>& a)
 {
@@ -117,10 +113,7 @@ TEST(Pelmora, DeepChains)
 
 TEST(Pelmora, InputErrors)
 {
-    struct Case {
-        std::string input, err;
-    };
-    const Case cases[] = {
+    expectRejections(SOLVER, "pelmora", {
         {"", "pelmora: pelmora.in:1:1: n: expected an integer, found end of file\n"},
         {"-5 0\n", "pelmora: pelmora.in:1:1: n: -5 is out of range [0, 1073741823]\n"},
         {"1073741824 0 1\n", "pelmora: pelmora.in:1:1: n: 1073741824 is out of range [0, 1073741823]\n"},
@@ -130,14 +123,7 @@ TEST(Pelmora, InputErrors)
         {"8 0\n1 2 3 4 5 6 7 7.5\n", "pelmora: pelmora.in:2:15: a[7]: expected an integer, found \"7.5\"\n"},
         {"3 0 1 -2147483649 1\n", "pelmora: pelmora.in:1:7: a[1]: -2147483649 is out of range [-2147483648, 2147483647]\n"},
         {"4 0 1 2\n", "pelmora: pelmora.in:2:1: a[2]: expected an integer, found end of file\n"},
-    };
-    for (const Case& c : cases) {
-        RunResult r = run(c.input);
-        EXPECT_EQ(r.exitCode, 1) << c.input;
-        EXPECT_TRUE(r.outExists) << c.input;
-        EXPECT_EQ(r.out, "") << c.input;
-        EXPECT_EQ(r.err, c.err) << c.input;
-    }
+    });
 }
 
 // A file that declares far more values than it holds fails at the first
@@ -153,28 +139,7 @@ TEST(Pelmora, DeclaredCountBeyondTheFile)
     EXPECT_LT(r.maxRssKiB, 1024 * 1024) << "memory was allocated for the declared count";
 }
 
-TEST(Pelmora, FileErrors)
-{
-    RunResult missing = run(std::nullopt);
-    EXPECT_EQ(missing.exitCode, 1);
-    EXPECT_EQ(missing.err, "pelmora: cannot open pelmora.in: No such file or directory\n");
-    EXPECT_TRUE(missing.outExists) << "pelmora.out is created before anything is read";
-
-    auto inIsDirectory = [](const std::string& dir) { std::filesystem::create_directory(dir + "/pelmora.in"); };
-    RunResult unreadable = run(std::nullopt, RunOptions{60, inIsDirectory});
-    EXPECT_EQ(unreadable.exitCode, 1);
-    EXPECT_EQ(unreadable.err, "pelmora: cannot read pelmora.in: Is a directory\n");
-
-    auto outIsDirectory = [](const std::string& dir) { std::filesystem::create_directory(dir + "/pelmora.out"); };
-    RunResult uncreatable = run("1 0 1", RunOptions{60, outIsDirectory});
-    EXPECT_EQ(uncreatable.exitCode, 1);
-    EXPECT_EQ(uncreatable.err, "pelmora: cannot open pelmora.out: Is a directory\n");
-
-    auto outIsFull = [](const std::string& dir) { std::filesystem::create_symlink("/dev/full", dir + "/pelmora.out"); };
-    RunResult full = run("1 0 1", RunOptions{60, outIsFull});
-    EXPECT_EQ(full.exitCode, 1);
-    EXPECT_EQ(full.err, "pelmora: cannot write pelmora.out: No space left on device\n");
-}
+TEST(Pelmora, FileErrors) { expectFileErrors(SOLVER, "pelmora", "1 0 1"); }
 
 TEST(Pelmora, DamagedInputs)
 {

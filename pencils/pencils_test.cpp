@@ -1,5 +1,6 @@
 #include "brute.h"
 #include "gen.h"
+#include "testsupport/checks.h"
 #include "testsupport/run.h"
 #include "testsupport/sweep.h"
 
@@ -9,10 +10,7 @@
 
 namespace {
 
-RunResult run(const std::optional<std::string>& input, const RunOptions& options = {})
-{
-    return runSolver(SOLVER, "pencils", input, options);
-}
+RunResult run(const std::optional<std::string>& input) { return runSolver(SOLVER, "pencils", input); }
 
 // Groups are written as "m v1 .. vm"; the expected answers come from the
 // definition: the least spread over sets of exactly k groups, capped at
@@ -71,10 +69,7 @@ TEST(Pencils, ExampleFile)
 
 TEST(Pencils, InputErrors)
 {
-    struct Case {
-        std::string input, err;
-    };
-    const Case cases[] = {
+    expectRejections(SOLVER, "pencils", {
         {"", "pencils: pencils.in:1:1: n: expected an integer, found end of file\n"},
         {"x 1", "pencils: pencils.in:1:1: n: expected an integer, found \"x\"\n"},
         {"-1 1", "pencils: pencils.in:1:1: n: -1 is out of range [0, 2147483647]\n"},
@@ -93,40 +88,10 @@ TEST(Pencils, InputErrors)
         // waiting for or allocating anything by the declared size
         {"1000000000 1 1 5", "pencils: pencils.in:1:17: count of group 1: expected an integer, found end of file\n"},
         {"1 1 2000000000 5 6", "pencils: pencils.in:1:19: value 2 of group 0: expected an integer, found end of file\n"},
-    };
-    for (const Case& c : cases) {
-        RunResult r = run(c.input);
-        EXPECT_EQ(r.exitCode, 1) << c.input;
-        EXPECT_TRUE(r.outExists) << c.input;
-        EXPECT_EQ(r.out, "") << c.input;
-        EXPECT_EQ(r.err, c.err) << c.input;
-    }
+    });
 }
 
-TEST(Pencils, FileErrors)
-{
-    RunResult missing = run(std::nullopt);
-    EXPECT_EQ(missing.exitCode, 1);
-    EXPECT_EQ(missing.err, "pencils: cannot open pencils.in: No such file or directory\n");
-    EXPECT_TRUE(missing.outExists) << "pencils.out is created before anything is read";
-
-    auto inIsDirectory = [](const std::string& dir) { std::filesystem::create_directory(dir + "/pencils.in"); };
-    RunResult unreadable = run(std::nullopt, RunOptions{60, inIsDirectory});
-    EXPECT_EQ(unreadable.exitCode, 1);
-    EXPECT_EQ(unreadable.err, "pencils: cannot read pencils.in: Is a directory\n");
-
-    auto outIsDirectory = [](const std::string& dir) { std::filesystem::create_directory(dir + "/pencils.out"); };
-    RunResult uncreatable = run("1 1 1 5", RunOptions{60, outIsDirectory});
-    EXPECT_EQ(uncreatable.exitCode, 1);
-    EXPECT_EQ(uncreatable.err, "pencils: cannot open pencils.out: Is a directory\n");
-
-    auto outIsFull = [](const std::string& dir) {
-        std::filesystem::create_symlink("/dev/full", dir + "/pencils.out");
-    };
-    RunResult full = run("1 1 1 5", RunOptions{60, outIsFull});
-    EXPECT_EQ(full.exitCode, 1);
-    EXPECT_EQ(full.err, "pencils: cannot write pencils.out: No space left on device\n");
-}
+TEST(Pencils, FileErrors) { expectFileErrors(SOLVER, "pencils", "1 1 1 5"); }
 
 TEST(Pencils, MatchesBruteForce)
 {
