@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <malloc.h>
 #include <map>
 #include <string>
 #include <vector>
@@ -62,6 +63,10 @@ double median(std::vector<double> v)
 
 int main(int argc, char** argv)
 {
+    // Every run is forked from this process, and Linux counts the forked
+    // copy's resident memory in the run's peak: keep this process small by
+    // handing large blocks (such as a read-back output) straight back.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     int runs = 5;
     std::vector<std::string> only;
     for (int i = 1; i < argc; i++) {
