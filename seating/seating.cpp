@@ -6,7 +6,7 @@
 // The difference of two neighbouring counts links seat p to seat p+b, b = 2k+1,
 // so the seating is rebuilt along the gcd(n, b) cycles of step b; cycles that no
 // difference fixes are filled whole, and the result is verified at the end.
-// Time O(n); memory: the counts and the seats, 4 + 4 bytes per seat.
+// Time O(n); memory: the counts and the seats, 4 + 4 bytes per seat, and a bit per cycle.
 #include <sys/mman.h>
 #include <sys/stat.h>
 
@@ -24,7 +24,7 @@
 static const char* const inName = "seating.in";
 static const char* const outName = "seating.out";
 
-std::vector<int> ans; // the seats: -1 undecided, 0 or 1 decided
+int* ans = nullptr; // the n seats, 0 or 1; a cell is first written when its cycle gets its values
 [[noreturn]] void checkFailed(const char* condition, int line);
 
 int gcd(int a, int b) { return a == 0 ? b : gcd(b % a, a); } // Euclid, by remainders
@@ -40,6 +40,36 @@ void push(int start, bool value, int* cells, int n, int step, int count)
         if (p >= n) p -= n;
     }
 }
+
+// d(p): value of seat p+b minus value of seat p in any seating that fits, the
+// change of the count from the window of seat p+k to that of seat p+k+1.
+static inline long long difference(const std::vector<int>& counts, long long p, int n, int k)
+{
+    long long at = p + k >= n ? p + k - n : p + k;
+    long long next = at + 1 == n ? 0 : at + 1;
+    return (long long)counts[next] - counts[at];
+}
+
+// Sets the seats of a determined cycle from its differences, L steps of b from
+// seat p (which holds v) back to p. False when a seat would leave 0..1.
+static bool walk(const std::vector<int>& counts, int n, int k, int b, int L, long long p, int v)
+{
+    long long at = p + k >= n ? p + k - n : p + k; // (p+k) mod n
+    for (int step = 0; step < L; step++) {
+        long long next = at + 1 == n ? 0 : at + 1;
+        long long value = v + ((long long)counts[next] - counts[at]);
+        if (value != 0 && value != 1) return false;
+        p += b;
+        if (p >= n) p -= n;
+        at += b;
+        if (at >= n) at -= n;
+        ans[p] = v = int(value);
+    }
+    return true;
+}
+
+// Every free cycle has as many seats below b as any other (b/c of them).
+static void checkFreeCycle(int globCnt, int cnt) { if (globCnt != cnt) checkFailed("globCnt == cnt", __LINE__); }
 
 // True when every window of the seating cells[0..n-1] holds exactly its count
 // of non-zero cells; the window of seat i is seats i-k..i+k, modulo n. Stops at
@@ -68,46 +98,15 @@ bool checkAnswer(const int* cells, int n, int k, const std::vector<int>& counts)
     return true;
 }
 
-// Every free cycle has as many seats below b as any other (b/c of them).
-static void checkFreeCycle(int globCnt, int cnt) { if (globCnt != cnt) checkFailed("globCnt == cnt", __LINE__); }
-
-// d(p): value of seat p+b minus value of seat p in any seating that fits, the
-// change of the count from the window of seat p+k to that of seat p+k+1.
-static inline long long difference(const std::vector<int>& counts, long long p, int n, int k)
-{
-    long long at = p + k >= n ? p + k - n : p + k;
-    long long next = at + 1 == n ? 0 : at + 1;
-    return (long long)counts[next] - counts[at];
-}
-
-// Sets the seats of a determined cycle from its differences, L steps of b from
-// seat p0 (which holds v) back to p0. False when a seat would leave 0..1.
-static bool walk(const std::vector<int>& counts, int n, int k, int b, int L, long long p0, int v)
-{
-    int* seats = ans.data();
-    long long p = p0;
-    long long at = p + k >= n ? p + k - n : p + k; // (p+k) mod n
-    for (int step = 0; step < L; step++) {
-        long long next = at + 1 == n ? 0 : at + 1;
-        long long value = v + ((long long)counts[next] - counts[at]);
-        if (value != 0 && value != 1) return false;
-        p += b;
-        if (p >= n) p -= n;
-        at += b;
-        if (at >= n) at -= n;
-        seats[p] = v = int(value);
-    }
-    return true;
-}
-
-// Rebuilds the seating in ans (n cells of -1) from the counts and verifies it.
-// True when ans then holds a seating that reproduces every count.
+// Rebuilds the seating in ans (n cells, not yet written) from the counts and
+// verifies it. True when ans then holds a seating that reproduces every count.
 static bool rebuild(const std::vector<int>& counts, int n, int k)
 {
     int b = 2 * k + 1;
     int c = gcd(n, b);
     int L = n / c;
     int globCnt = -1;
+    std::vector<bool> freeCycle(static_cast<size_t>(c)); // cycle i starts at seat i
     for (int i = 0; i < c; i++) {
         long long pos = i;
         int cnt = 0;
@@ -126,20 +125,22 @@ static bool rebuild(const std::vector<int>& counts, int n, int k)
         }
         if (determined) continue;
         if (globCnt == -1) globCnt = cnt;
-        checkFreeCycle(globCnt, cnt); // a free cycle's seats stay -1 for now
+        checkFreeCycle(globCnt, cnt);
+        freeCycle[size_t(i)] = true; // its seats stay unwritten for now
     }
     if (globCnt != -1) {
+        // The ones among seats 0..2k so far: seat i lies in cycle i mod c, and
+        // the seats of free cycles are not written yet, so they do not count.
         long long rest = counts[k];
-        for (int i = 0; i <= 2 * k; i++) rest -= ans[i] == 1;
+        for (int i = 0, cycle = 0; i <= 2 * k; i++, cycle = cycle + 1 == c ? 0 : cycle + 1)
+            if (!freeCycle[size_t(cycle)]) rest -= ans[i] == 1;
         if (rest % globCnt != 0 || rest < 0) return false;
         long long q = rest / globCnt;
-        // Cycle i starts at seat i; the free ones are those still undecided,
-        // and the first q of them get ones.
-        long long freeSeen = 0;
+        long long freeSeen = 0; // the first q free cycles get ones
         for (int i = 0; i < c; i++)
-            if (ans[i] == -1) push(i, freeSeen++ < q, ans.data(), n, b, L);
+            if (freeCycle[size_t(i)]) push(i, freeSeen++ < q, ans, n, b, L);
     }
-    return checkAnswer(ans.data(), n, k, counts);
+    return checkAnswer(ans, n, k, counts);
 }
 
 // ---- Errors ----
@@ -266,6 +267,18 @@ static void adviseHugePages(const void* data, size_t bytes)
 #endif
 }
 
+// n seats, not yet written, on huge pages where the system allows: the array
+// starts on a 2 MiB boundary so that every page of it can be huge.
+static int* allocateSeats(size_t n)
+{
+    const size_t huge = size_t(2) << 20;
+    size_t bytes = (n * sizeof(int) + huge - 1) / huge * huge;
+    int* seats = static_cast<int*>(aligned_alloc(huge, bytes));
+    if (!seats) throw std::bad_alloc();
+    adviseHugePages(seats, bytes);
+    return seats;
+}
+
 // Parses the counts that follow in the buffer, in place, into out (at most
 // max of them). Stops before anything unusual: a token that may go on past the
 // buffer, a sign '+', more than 10 digits, a value outside 32 bits, no number;
@@ -374,11 +387,10 @@ int main()
             reportBound(tokenOffset, "k", "2k+1 = " + std::to_string(2 * k + 1) + " exceeds n = " + std::to_string(n));
 
         std::vector<int> counts = readCounts(int(n));
-        ans.reserve(size_t(n));
-        adviseHugePages(ans.data(), size_t(n) * sizeof(int));
-        ans.assign(size_t(n), -1);
-        if (rebuild(counts, int(n), int(k))) writeSeating(ans.data(), int(n));
+        ans = allocateSeats(size_t(n));
+        if (rebuild(counts, int(n), int(k))) writeSeating(ans, int(n));
         else writeText("NO\n");
+        free(ans);
     } catch (const std::bad_alloc&) {
         fail("out of memory");
     }
