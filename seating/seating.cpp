@@ -81,16 +81,24 @@ bool checkAnswer(const int* cells, int n, int k, const std::vector<int>& counts)
     for (int i = n - k; i < n; i++) running += cells[i] != 0;
     for (int i = 0; i <= k; i++) running += cells[i] != 0;
     if (running != counts[0]) return false;
-    // Seat i+k enters the window and seat i-k-1 leaves it, i = 1..n-1; both
-    // go round the circle, so the loop runs in stretches in which neither wraps.
-    long long i = 1, enter = k + 1 == n ? 0 : k + 1, leave = n - k;
-    while (i < n) {
-        long long run = std::min({n - i, n - enter, n - leave});
+    // From window i-1 to window i, seat i+k enters and seat i-k-1 leaves. Once
+    // window i-1 matched, counts[i-1] is its count (0..n), so window i matches
+    // exactly when counts[i] - counts[i-1], even taken modulo 2^32, equals
+    // (enter) - (leave). Whole blocks of these tests run without a branch per
+    // seat, in stretches in which neither seat wraps round the circle.
+    constexpr int block = 1024;
+    auto differs = [](const int* in, const int* out, const int* want, long long j) {
+        return unsigned(want[j]) - unsigned(want[j - 1]) - unsigned((in[j] != 0) - (out[j] != 0));
+    };
+    for (long long i = 1, enter = k + 1 == n ? 0 : k + 1, leave = n - k; i < n;) {
+        long long run = std::min({n - i, n - enter, n - leave}), j = 0;
         const int *in = cells + enter, *out = cells + leave, *want = counts.data() + i;
-        for (long long j = 0; j < run; j++) {
-            running += (in[j] != 0) - (out[j] != 0);
-            if (running != want[j]) return false;
+        for (unsigned any = 0; j + block <= run; j += block) {
+            for (int t = 0; t < block; t++) any |= differs(in, out, want, j + t);
+            if (any) return false;
         }
+        for (; j < run; j++)
+            if (differs(in, out, want, j)) return false;
         i += run;
         enter = enter + run == n ? 0 : enter + run;
         leave = leave + run == n ? 0 : leave + run;

@@ -89,6 +89,35 @@ TEST(Seating, CheckAnswerTable)
     }
 }
 
+// Circles long enough for the windows to be compared in whole blocks: a fitting
+// seating, and the same counts with one entry changed at a block's start,
+// inside a block, in the stretch after the last whole block, or last.
+TEST(Seating, CheckAnswerLongCircles)
+{
+    struct Case {
+        int n, k, at;
+        long long change; // added to counts[at]; 0: no change
+    };
+    const Case cases[] = {
+        {5000, 0, 0, 0},         {5000, 1, 0, 0},        {5001, 7, 0, 0},           {5000, 2499, 0, 0},
+        {5000, 1, 1025, 1},      {5000, 1, 3000, -1},    {5000, 1, 4999, 1},        {5000, 1, 4097, 1},
+        {5001, 7, 2048, -1},     {5001, 7, 4990, 1},     {5000, 0, 1, 1},           {5000, 2499, 3333, 1},
+        {5000, 1, 2000, 1LL << 32}, // wraps back to the same 32-bit count: unchanged, fits
+        {5000, 1, 2000, -2147483648LL}, {5000, 1, 2000, 2147483647LL},
+    };
+    for (const Case& c : cases) {
+        Rng rng(uint64_t(c.n) * 31 + uint64_t(c.k));
+        std::vector<int> cells(size_t(c.n));
+        for (int& x : cells) x = int(rng.between(0, 1));
+        std::vector<int> counts = slidingCounts(cells, c.k);
+        int wanted = int((long long)(unsigned)counts[size_t(c.at)] + c.change); // modulo 2^32
+        bool fits = wanted == counts[size_t(c.at)];
+        counts[size_t(c.at)] = wanted;
+        EXPECT_EQ(checkAnswer(cells.data(), c.n, c.k, counts), fits)
+            << "n = " << c.n << ", k = " << c.k << ", counts[" << c.at << "] changed by " << c.change;
+    }
+}
+
 TEST(Seating, InternalCheckReport)
 {
     EXPECT_EXIT(checkFreeCycle(1, 2), ::testing::ExitedWithCode(1),
