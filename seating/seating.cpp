@@ -287,6 +287,13 @@ static int* allocateSeats(size_t n)
     return seats;
 }
 
+// The eight bytes from p as one number, p[0] lowest.
+static inline uint64_t littleEndian8(const unsigned char* p)
+{
+    return uint64_t(p[0]) | uint64_t(p[1]) << 8 | uint64_t(p[2]) << 16 | uint64_t(p[3]) << 24 |
+           uint64_t(p[4]) << 32 | uint64_t(p[5]) << 40 | uint64_t(p[6]) << 48 | uint64_t(p[7]) << 56;
+}
+
 // Parses the counts that follow in the buffer, in place, into out (at most
 // max of them). Stops before anything unusual: a token that may go on past the
 // buffer, a sign '+', more than 10 digits, a value outside 32 bits, no number;
@@ -294,8 +301,24 @@ static int* allocateSeats(size_t n)
 static size_t parseCounts(int* out, size_t max)
 {
     const unsigned char* p = (const unsigned char*)inBuf + inPos;
+    const unsigned char* end = (const unsigned char*)inBuf + inLen;
     size_t parsed = 0;
     while (parsed < max) {
+        // The common case first: four one-digit counts, each after one blank
+        // (" 3 0 2 1"), and white space after the last, eight bytes at a time.
+        // In x the blanks become 0 and the digits 0..9; bad marks anything else.
+        while (max - parsed >= 4 && end - p > 8 && isSpace(p[8])) {
+            uint64_t x = littleEndian8(p) ^ 0x3020302030203020;
+            uint64_t bad = (x | (x + 0x0600060006000600)) & 0xf0fff0fff0fff0ff;
+            if (bad) break;
+            out[parsed] = int(x >> 8 & 15);
+            out[parsed + 1] = int(x >> 24 & 15);
+            out[parsed + 2] = int(x >> 40 & 15);
+            out[parsed + 3] = int(x >> 56);
+            parsed += 4;
+            p += 8;
+        }
+        if (parsed == max) break;
         const unsigned char* t = p;
         while (isSpace(*t)) ++t; // the 0 after the buffer ends this
         const unsigned char* start = t;
