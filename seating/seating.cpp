@@ -24,8 +24,24 @@
 static const char* const inName = "seating.in";
 static const char* const outName = "seating.out";
 
-int* ans = nullptr; // the n seats, 0 or 1; a cell is first written when its cycle gets its values
-[[noreturn]] void checkFailed(const char* condition, int line);
+// The n seats, 0 or 1. A cell is first written when its cycle gets its values,
+// so a free cycle's cells are not read before they are filled.
+int* ans = nullptr;
+
+// ---- Errors ----
+
+// A failed internal check: its condition, this file and the line, then exit 1.
+[[noreturn]] void checkFailed(const char* condition, int line)
+{
+    fprintf(stderr, "seating: %s:%d: check failed: %s\n", __FILE_NAME__, line, condition);
+    exit(1);
+}
+
+[[noreturn]] static void fail(const std::string& message)
+{
+    fprintf(stderr, "seating: %s\n", message.c_str());
+    exit(1);
+}
 
 int gcd(int a, int b) { return a == 0 ? b : gcd(b % a, a); } // Euclid, by remainders
 
@@ -50,26 +66,11 @@ static inline long long difference(const std::vector<int>& counts, long long p, 
     return (long long)counts[next] - counts[at];
 }
 
-// Sets the seats of a determined cycle from its differences, L steps of b from
-// seat p (which holds v) back to p. False when a seat would leave 0..1.
-static bool walk(const std::vector<int>& counts, int n, int k, int b, int L, long long p, int v)
-{
-    long long at = p + k >= n ? p + k - n : p + k; // (p+k) mod n
-    for (int step = 0; step < L; step++) {
-        long long next = at + 1 == n ? 0 : at + 1;
-        long long value = v + ((long long)counts[next] - counts[at]);
-        if (value != 0 && value != 1) return false;
-        p += b;
-        if (p >= n) p -= n;
-        at += b;
-        if (at >= n) at -= n;
-        ans[p] = v = int(value);
-    }
-    return true;
-}
-
 // Every free cycle has as many seats below b as any other (b/c of them).
-static void checkFreeCycle(int globCnt, int cnt) { if (globCnt != cnt) checkFailed("globCnt == cnt", __LINE__); }
+static void checkFreeCycle(int globCnt, int cnt)
+{
+    if (globCnt != cnt) checkFailed("globCnt == cnt", __LINE__);
+}
 
 // True when every window of the seating cells[0..n-1] holds exactly its count
 // of non-zero cells; the window of seat i is seats i-k..i+k, modulo n. Stops at
@@ -102,6 +103,38 @@ bool checkAnswer(const int* cells, int n, int k, const std::vector<int>& counts)
         i += run;
         enter = enter + run == n ? 0 : enter + run;
         leave = leave + run == n ? 0 : leave + run;
+    }
+    return true;
+}
+
+// Sets the seats of a determined cycle from its differences, L steps of b from
+// seat p (which holds v) back to p. False when a seat would leave 0..1.
+static bool walk(const std::vector<int>& counts, int n, int k, int b, int L, long long p, int v)
+{
+    long long at = p + k >= n ? p + k - n : p + k, value = v; // at = (p+k) mod n
+    for (long long left = L; left > 0;) {
+        // Steps in which neither seat p+b nor count at+1 goes past n-1 run
+        // without wrapping; the step that wraps is taken on its own.
+        long long run = std::min({left, p + b < n ? (n - 1 - b - p) / b + 1 : 0, at + 1 < n ? (n - 2 - at) / b + 1 : 0});
+        if (run == 0) {
+            value += (long long)counts[at + 1 == n ? 0 : at + 1] - counts[at];
+            p = p + b >= n ? p + b - n : p + b;
+            at = at + b >= n ? at + b - n : at + b;
+            if (value != 0 && value != 1) return false;
+            ans[p] = int(value);
+            left--;
+            continue;
+        }
+        const int* count = counts.data() + at;
+        for (int *seat = ans + p + b, *last = seat + (run - 1) * b;; seat += b, count += b) {
+            value += (long long)count[1] - count[0];
+            if (value != 0 && value != 1) return false;
+            *seat = int(value);
+            if (seat == last) break;
+        }
+        p += run * b;
+        at = at + run * b >= n ? at + run * b - n : at + run * b;
+        left -= run;
     }
     return true;
 }
@@ -149,21 +182,6 @@ static bool rebuild(const std::vector<int>& counts, int n, int k)
             if (freeCycle[size_t(i)]) push(i, freeSeen++ < q, ans, n, b, L);
     }
     return checkAnswer(ans, n, k, counts);
-}
-
-// ---- Errors ----
-
-// A failed internal check: its condition, this file and the line, then exit 1.
-[[noreturn]] void checkFailed(const char* condition, int line)
-{
-    fprintf(stderr, "seating: %s:%d: check failed: %s\n", __FILE_NAME__, line, condition);
-    exit(1);
-}
-
-[[noreturn]] static void fail(const std::string& message)
-{
-    fprintf(stderr, "seating: %s\n", message.c_str());
-    exit(1);
 }
 
 // ---- Input: whitespace-separated tokens through one reused buffer ----
