@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
@@ -24,8 +25,7 @@
 static const char* const inName = "seating.in";
 static const char* const outName = "seating.out";
 
-// The n seats, 0 or 1. A cell is first written when its cycle gets its values,
-// so a free cycle's cells are not read before they are filled.
+// The n seats, 0 or 1; a cell is first written when its cycle gets its values.
 int* ans = nullptr;
 
 // ---- Errors ----
@@ -308,8 +308,10 @@ static int* allocateSeats(size_t n)
 // The eight bytes from p as one number, p[0] lowest.
 static inline uint64_t littleEndian8(const unsigned char* p)
 {
-    return uint64_t(p[0]) | uint64_t(p[1]) << 8 | uint64_t(p[2]) << 16 | uint64_t(p[3]) << 24 |
-           uint64_t(p[4]) << 32 | uint64_t(p[5]) << 40 | uint64_t(p[6]) << 48 | uint64_t(p[7]) << 56;
+    uint64_t x = 0;
+    if constexpr (std::endian::native == std::endian::little) memcpy(&x, p, 8);
+    else for (int i = 7; i >= 0; i--) x = x << 8 | p[i];
+    return x;
 }
 
 // Parses the counts that follow in the buffer, in place, into out (at most
@@ -401,6 +403,13 @@ static void writeText(const char* text)
     outLen += length;
 }
 
+// Stores x in the eight bytes from p, lowest byte first.
+static inline void storeLittleEndian8(unsigned char* p, uint64_t x)
+{
+    if constexpr (std::endian::native == std::endian::little) memcpy(p, &x, 8);
+    else for (int i = 0; i < 8; i++) p[i] = (unsigned char)(x >> 8 * i);
+}
+
 // "YES", then the seats 0 or 1 on one line, separated by single spaces.
 static void writeSeating(const int* seats, int n)
 {
@@ -408,9 +417,14 @@ static void writeSeating(const int* seats, int n)
     for (int i = 0; i < n;) {
         if (outLen + 2 > sizeof outBuf) flushOut();
         int block = std::min(n - i, int((sizeof outBuf - outLen) / 2));
-        char* out = outBuf + outLen;
-        for (int j = 0; j < block; j++) {
-            out[2 * j] = char('0' + seats[i + j]);
+        unsigned char* out = (unsigned char*)outBuf + outLen;
+        const int* from = seats + i;
+        int j = 0;
+        for (; j + 4 <= block; j += 4) // four seats "a b c d " in one eight-byte store
+            storeLittleEndian8(out + 2 * j, 0x2030203020302030 | uint64_t(from[j]) | uint64_t(from[j + 1]) << 16 |
+                                                uint64_t(from[j + 2]) << 32 | uint64_t(from[j + 3]) << 48);
+        for (; j < block; j++) {
+            out[2 * j] = (unsigned char)('0' + from[j]);
             out[2 * j + 1] = ' ';
         }
         outLen += 2 * size_t(block);
