@@ -115,7 +115,8 @@ static bool walk(const std::vector<int>& counts, int n, int k, int b, int L, lon
     for (long long left = L; left > 0;) {
         // Steps in which neither seat p+b nor count at+1 goes past n-1 run
         // without wrapping; the step that wraps is taken on its own.
-        long long run = std::min({left, p + b < n ? (n - 1 - b - p) / b + 1 : 0, at + 1 < n ? (n - 2 - at) / b + 1 : 0});
+        long long run = std::min({left, p + b < n ? (n - 1 - b - p) / b + 1 : 0,
+                                  at + 1 < n ? (n - 2 - at) / b + 1 : 0});
         if (run == 0) {
             value += (long long)counts[at + 1 == n ? 0 : at + 1] - counts[at];
             p = p + b >= n ? p + b - n : p + b;

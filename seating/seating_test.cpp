@@ -187,6 +187,8 @@ TEST(Seating, InputErrorsAndBounds)
         {"7 1\n", "seating.in:2:1: counts[0]: expected an integer, found end of file"},
         {"7 1", "seating.in:1:4: counts[0]: expected an integer, found end of file"},
         {"7 1\n1 2 2 x 1 1 1", "seating.in:2:7: counts[3]: expected an integer, found \"x\""},
+        {"6 0\n1 0 1 1 1x 0", "seating.in:2:9: counts[4]: expected an integer, found \"1x\""},
+        {"10 0\n1 0 1 1 0 1 1 0 1 1-", "seating.in:2:19: counts[9]: expected an integer, found \"1-\""},
         {"7 1\n1 2 2 1 1 1\n", "seating.in:3:1: counts[6]: expected an integer, found end of file"},
         {"3 0\n1 3000000000 0", "seating.in:2:3: counts[1]: 3000000000 is out of range [-2147483648, 2147483647]"},
         {"3 0\n1 -2147483649 0", "seating.in:2:3: counts[1]: -2147483649 is out of range [-2147483648, 2147483647]"},
