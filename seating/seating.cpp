@@ -174,8 +174,9 @@ static bool rebuild(const std::vector<int>& counts, int n, int k)
         // The ones among seats 0..2k so far: seat i lies in cycle i mod c, and
         // the seats of free cycles are not written yet, so they do not count.
         long long rest = counts[k];
-        for (int i = 0, cycle = 0; i <= 2 * k; i++, cycle = cycle + 1 == c ? 0 : cycle + 1)
-            if (!freeCycle[size_t(cycle)]) rest -= ans[i] == 1;
+        for (size_t cycle = 0; cycle < size_t(c); cycle++)
+            if (!freeCycle[cycle])
+                for (long long i = (long long)cycle; i <= 2 * k; i += c) rest -= ans[i] == 1;
         if (rest % globCnt != 0 || rest < 0) return false;
         long long q = rest / globCnt;
         long long freeSeen = 0; // the first q free cycles get ones
