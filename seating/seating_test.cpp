@@ -1,5 +1,6 @@
 #include "brute.h"
 #include "gen.h"
+#include "testsupport/checks.h"
 #include "testsupport/run.h"
 #include "testsupport/sweep.h"
 
@@ -16,10 +17,7 @@
 
 namespace {
 
-RunResult run(const std::optional<std::string>& input, const RunOptions& options = {})
-{
-    return runSolver(SOLVER, "seating", input, options);
-}
+RunResult run(const std::optional<std::string>& input) { return runSolver(SOLVER, "seating", input); }
 
 std::string yes(const std::vector<int>& seats)
 {
@@ -195,13 +193,9 @@ TEST(Seating, InputErrorsAndBounds)
         {"3 0\n1 1.5 0", "seating.in:2:3: counts[1]: expected an integer, found \"1.5\""},
         {"3 0\n1 - 0", "seating.in:2:3: counts[1]: expected an integer, found \"-\""},
     };
-    for (const Case& c : cases) {
-        RunResult r = run(c.input);
-        EXPECT_EQ(r.exitCode, 1) << c.input;
-        EXPECT_TRUE(r.outExists) << c.input;
-        EXPECT_EQ(r.out, "") << c.input;
-        EXPECT_EQ(r.err, "seating: " + c.err + "\n") << c.input;
-    }
+    std::vector<Rejection> rejections;
+    for (const Case& c : cases) rejections.push_back({c.input, "seating: " + c.err + "\n"});
+    expectRejections(SOLVER, "seating", rejections);
 }
 
 // A file that declares far more seats than it holds fails at the first missing
@@ -215,30 +209,7 @@ TEST(Seating, DeclaredSizeBeyondTheFile)
     EXPECT_LT(r.maxRssKiB, 64 * 1024) << "peak memory";
 }
 
-TEST(Seating, FileErrors)
-{
-    RunResult missing = run(std::nullopt);
-    EXPECT_EQ(missing.exitCode, 1);
-    EXPECT_EQ(missing.err, "seating: cannot open seating.in: No such file or directory\n");
-    EXPECT_TRUE(missing.outExists) << "seating.out is created before anything is read";
-
-    auto inIsDirectory = [](const std::string& dir) { std::filesystem::create_directory(dir + "/seating.in"); };
-    RunResult unreadable = run(std::nullopt, RunOptions{60, inIsDirectory});
-    EXPECT_EQ(unreadable.exitCode, 1);
-    EXPECT_EQ(unreadable.err, "seating: cannot read seating.in: Is a directory\n");
-
-    auto outIsDirectory = [](const std::string& dir) { std::filesystem::create_directory(dir + "/seating.out"); };
-    RunResult uncreatable = run("1 0 1", RunOptions{60, outIsDirectory});
-    EXPECT_EQ(uncreatable.exitCode, 1);
-    EXPECT_EQ(uncreatable.err, "seating: cannot open seating.out: Is a directory\n");
-
-    auto outIsFull = [](const std::string& dir) {
-        std::filesystem::create_symlink("/dev/full", dir + "/seating.out");
-    };
-    RunResult full = run("1 0 1", RunOptions{60, outIsFull});
-    EXPECT_EQ(full.exitCode, 1);
-    EXPECT_EQ(full.err, "seating: cannot write seating.out: No space left on device\n");
-}
+TEST(Seating, FileErrors) { expectFileErrors(SOLVER, "seating", "1 0 1"); }
 
 TEST(Seating, MatchesBruteForce)
 {
