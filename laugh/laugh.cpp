@@ -14,10 +14,10 @@ void checkLength(long long wordLength, int n) { if (wordLength != n) checkFailed
 static const char* const inName = "laugh.in";
 static const char* const outName = "laugh.out";
 
-// A failed internal check: its condition, this file and the line, then exit 1.
+// A failed internal check: its condition, this file's name and the line; exit 1.
 [[noreturn]] void checkFailed(const char* condition, int line)
 {
-    fprintf(stderr, "laugh: %s:%d: check failed: %s\n", __FILE_NAME__, line, condition);
+    fprintf(stderr, "laugh: %s:%d: check failed: %s\n", strrchr("/" __FILE__, '/') + 1, line, condition);
     exit(1);
 }
 

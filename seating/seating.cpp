@@ -30,10 +30,10 @@ int* ans = nullptr;
 
 // ---- Errors ----
 
-// A failed internal check: its condition, this file and the line, then exit 1.
+// A failed internal check: its condition, this file's name and the line; exit 1.
 [[noreturn]] void checkFailed(const char* condition, int line)
 {
-    fprintf(stderr, "seating: %s:%d: check failed: %s\n", __FILE_NAME__, line, condition);
+    fprintf(stderr, "seating: %s:%d: check failed: %s\n", strrchr("/" __FILE__, '/') + 1, line, condition);
     exit(1);
 }
 
