@@ -333,7 +333,11 @@ static long long bestGainOf(const std::vector<int>& a, int K, const int* jump, i
         long long limit = (long long)K + a[i] - 1; // a[w] <= limit
         for (int j = std::min(rows - 1, int(std::bit_width(unsigned(d - 1)))); j >= 0; --j) {
             int w = jump[j * n + cur];
-            if (a[w] <= limit) cur = w;
+            if (j >= branchFreeSteps) {
+                if (a[w] <= limit) cur = w;
+            } else {
+                cur = a[w] <= limit ? w : cur; // short steps: no branch, as in findLinks
+            }
         }
         long long gain = (long long)(length[i] - length[cur]) * (long long)i + sumPath[cur] - sumPath[i];
         if (bestGain < gain) bestGain = gain;
