@@ -1,13 +1,15 @@
 // io_floor <task>: the least any solver must do with its input. Opens
-// <task>.in, reads it through one reused 1 MiB buffer and parses every
-// whitespace-separated token as a decimal integer with a hand loop (for laugh:
-// the number, then the word's bytes), and prints a checksum so nothing is
-// optimised away.
+// <task>.in, reads it through one reused 1 MiB buffer and parses every token as
+// a decimal integer (for laugh: the number, then the word's bytes), with the
+// loops of floor.h. Prints a checksum of what it parsed on stdout:
+// tokens, sum, word length, xor of the word's bytes.
+#include "floor.h"
+
+#include <cinttypes>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
-static char buf[1 << 20];
+static iofloor::Floor<1 << 20> input; // static: the buffer is zero-filled memory
 
 int main(int argc, char** argv)
 {
@@ -21,31 +23,9 @@ int main(int argc, char** argv)
         perror("io_floor");
         return 1;
     }
-    bool wordBytes = task == "laugh"; // after its first token, laugh reads bytes
-    unsigned long long sum = 0, value = 0;
-    int tokens = 0;
-    bool inToken = false, negative = false;
-    for (size_t len; (len = fread(buf, 1, sizeof buf, in)) > 0;) {
-        for (size_t i = 0; i < len; i++) {
-            unsigned char c = buf[i];
-            bool space = c == ' ' || (c >= '\t' && c <= '\r');
-            if (wordBytes && tokens >= 1) {
-                sum += c;
-                continue;
-            }
-            if (space) {
-                if (inToken) sum += negative ? 0 - value : value, tokens++;
-                inToken = negative = false;
-                value = 0;
-            } else if (c == '-') {
-                inToken = negative = true;
-            } else {
-                inToken = true;
-                value = value * 10 + (c - '0');
-            }
-        }
-    }
-    if (inToken) sum += negative ? 0 - value : value;
-    printf("%llu\n", sum);
+    setvbuf(in, nullptr, _IONBF, 0); // each fread goes straight into the buffer
+    input.open(in);
+    iofloor::Checksum c = task == "laugh" ? input.laugh() : input.integers();
+    printf("%" PRIu64 " %" PRIu64 " %" PRIu64 " %" PRIu64 "\n", c.tokens, c.sum, c.wordLength, c.wordXor);
     return 0;
 }

@@ -1,0 +1,158 @@
+// The I/O floor's reading and parsing: the least any solver must do with its
+// input. One reused buffer of Capacity bytes with a stop byte (0) after the
+// data, so the blank and digit loops test no end: the stop byte ends them like
+// any other byte, and only then is the position compared with the end. A token
+// that the end cuts is moved to the front and the rest of the buffer is filled
+// again. The buffer's size is a parameter so that the tests can cut tokens at
+// every place with a small one.
+#pragma once
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+namespace iofloor {
+
+// What the floor folds its input into, so that no parse is optimised away.
+struct Checksum {
+    uint64_t tokens = 0;     // integer tokens read
+    uint64_t sum = 0;        // their sum, modulo 2^64
+    uint64_t wordLength = 0; // laugh: the word's length in bytes
+    uint64_t wordXor = 0;    // laugh: the xor of the word's bytes
+};
+
+// Blank: space, tab, LF, VT, FF, CR.
+inline bool blank(char c)
+{
+    constexpr uint64_t blanks = 1ull << ' ' | 1ull << '\t' | 1ull << '\n' | 1ull << '\v' | 1ull << '\f' | 1ull << '\r';
+    unsigned char u = c;
+    return u <= ' ' && (blanks >> u & 1);
+}
+
+// Use with static storage, or value-initialised, so the bytes past the data
+// that the word loop loads (and ignores) are never indeterminate.
+template <size_t Capacity>
+struct Floor {
+    static_assert(Capacity >= 32, "a token must fit in the buffer");
+    static constexpr size_t pad = 32; // the word loop loads up to 31 bytes past the stop byte
+
+    FILE* in = nullptr;
+    char* end = nullptr; // the stop byte
+    alignas(64) char buf[Capacity + pad];
+
+    void open(FILE* file)
+    {
+        in = file;
+        end = buf;
+        *end = 0;
+    }
+
+    // Moves [from, end) to the front and fills the rest of the buffer. False
+    // when nothing more was read (the end of the input).
+    bool refill(const char* from)
+    {
+        size_t carry = size_t(end - from);
+        if (carry == Capacity) carry = 0; // a token as long as the buffer: no solver reads it as a number
+        memmove(buf, from, carry);
+        size_t got = fread(buf + carry, 1, Capacity - carry, in);
+        end = buf + carry + got;
+        *end = 0;
+        return got > 0;
+    }
+
+    // The next token as an optionally negative decimal integer, modulo 2^64;
+    // false at the end of the input.
+    bool number(const char*& p, uint64_t& value)
+    {
+        for (;;) {
+            while (blank(*p)) ++p;
+            const char* start = p;
+            uint64_t negative = *p == '-';
+            p += negative;
+            uint64_t x = 0;
+            for (unsigned d; (d = unsigned((unsigned char)*p) - '0') < 10; ++p) x = x * 10 + d;
+            value = (x ^ (0 - negative)) + negative;
+            // The byte after a token is a blank (or a byte a solver rejects): step over it.
+            if (p != end) {
+                ++p;
+                return true;
+            }
+            if (!refill(start)) { // the end of the input: a cut token is the last one
+                bool found = p != start;
+                p = end;
+                return found;
+            }
+            p = buf; // the cut token, now at the front, is parsed again
+        }
+    }
+
+    // Every token as an integer.
+    Checksum integers()
+    {
+        Checksum c;
+        const char* p = end;
+        for (uint64_t v; number(p, v);) c.tokens++, c.sum += v;
+        return c;
+    }
+
+    // laugh: the number, then the word (one token: it ends at the first
+    // blank), folded eight bytes at a time.
+    Checksum laugh()
+    {
+        Checksum c;
+        const char* p = end;
+        uint64_t v;
+        if (!number(p, v)) return c;
+        c.tokens = 1, c.sum = v;
+        for (;;) {
+            while (blank(*p)) ++p;
+            if (p != end) break;
+            if (!refill(p)) return c;
+            p = buf;
+        }
+        // A byte below '!' (a blank, the stop byte or a control byte) is
+        // flagged; the lowest flag is exact.
+        constexpr uint64_t ones = 0x0101010101010101, highs = 0x8080808080808080;
+        auto low = [](uint64_t x) { return (x - 0x21 * ones) & ~x & highs; };
+        uint64_t acc = 0;
+        const char* segment = p;
+        for (;;) {
+            uint64_t x[4];
+            memcpy(x, p, 32);
+            if (!(low(x[0]) | low(x[1]) | low(x[2]) | low(x[3]))) {
+                acc ^= x[0] ^ x[1] ^ x[2] ^ x[3];
+                p += 32;
+                continue;
+            }
+            uint64_t flags;
+            while (!(flags = low(x[0]))) {
+                acc ^= x[0];
+                p += 8;
+                memcpy(x, p, 8);
+            }
+            unsigned k = unsigned(std::countr_zero(flags)) / 8;
+            acc ^= x[0] & ((uint64_t(1) << 8 * k) - 1);
+            p += k;
+            if (blank(*p)) break;
+            if (p != end) { // a control byte or a 0 inside the word
+                acc ^= (unsigned char)*p++;
+                continue;
+            }
+            c.wordLength += uint64_t(p - segment);
+            if (!refill(p)) {
+                segment = p;
+                break;
+            }
+            p = segment = buf;
+        }
+        c.wordLength += uint64_t(p - segment);
+        acc ^= acc >> 32;
+        acc ^= acc >> 16;
+        acc ^= acc >> 8;
+        c.wordXor = acc & 0xff;
+        return c;
+    }
+};
+
+} // namespace iofloor
