@@ -1,12 +1,18 @@
-// bench [--runs N] [task...]: generates the large inputs (cached in
-// bench-inputs/ beside this program), runs every solver and the I/O floor on
+// bench [--runs N] [--plot FILE] [--max-size N] [task...]: generates the large inputs (cached
+// in bench-inputs/ beside this program), runs every solver and the I/O floor on
 // each of them in scratch directories, and prints a table of median wall time,
-// peak memory and the ratio of the solver's time to the floor's.
+// peak memory and the ratio of the solver's time to the floor's. Also writes
+// scaling.svg beside this program (or FILE): time and memory against the size,
+// log-log, one line per plotted shape and one for the floor.
+#include "plot.h"
 #include "testsupport/run.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <malloc.h>
 #include <map>
@@ -21,30 +27,66 @@ struct Case {
     std::string task, shape;
     long long size;   // the generator's size argument (values, seats, characters)
     std::string gen;  // generator arguments after the seed; empty: a fixed input
+    bool plotted;     // one point of its shape's line in the scaling plot
 };
 
+// Each plotted shape runs from 10^5 to its largest size.
 const std::vector<Case> cases = {
-    {"pelmora", "random", 100000, "random 100000"},
-    {"pelmora", "random", 1000000, "random 1000000"},
-    {"pelmora", "random", 4000000, "random 4000000"},
-    {"pelmora", "ties", 1000000, "ties 1000000"},
-    {"pelmora", "nondecreasing", 1000000, "nondecreasing 1000000"},
-    {"pelmora", "nondecreasing", 4000000, "nondecreasing 4000000"},
-    {"pelmora", "nondecreasing", 10000000, "nondecreasing 10000000"},
-    {"pelmora", "decreasing", 1000000, "decreasing 1000000"},
-    {"pencils", "k=n/2", 4000000, "half 4000000"},
-    {"pencils", "k=n/2", 10000000, "half 10000000"},
-    {"pencils", "k=1", 4000000, "one 4000000"},
-    {"pencils", "k=1", 10000000, "one 10000000"},
-    {"seating", "k=1", 1000000, "k1 1000000"},
-    {"seating", "k=0", 10000000, "k0 10000000"},
-    {"seating", "k=1", 10000000, "k1 10000000"},
-    {"seating", "k=1 NO", 10000000, "k1-no 10000000"},
-    {"seating", "k=n/10", 10000000, "tenth 10000000"},
-    {"seating", "2k+1=n", 10000000, "whole 10000000"},
-    {"laugh", "a/h word", 10000000, "large 10000000"},
-    {"laugh", "a/h word", 100000000, "large 100000000"},
-    {"path", "fixed", 4, ""},
+    {"pelmora", "random", 100000, "random 100000", true},
+    {"pelmora", "random", 300000, "random 300000", true},
+    {"pelmora", "random", 1000000, "random 1000000", true},
+    {"pelmora", "random", 4000000, "random 4000000", true},
+    {"pelmora", "ties", 1000000, "ties 1000000", false},
+    {"pelmora", "nondecreasing", 100000, "nondecreasing 100000", true},
+    {"pelmora", "nondecreasing", 300000, "nondecreasing 300000", true},
+    {"pelmora", "nondecreasing", 1000000, "nondecreasing 1000000", true},
+    {"pelmora", "nondecreasing", 4000000, "nondecreasing 4000000", true},
+    {"pelmora", "nondecreasing", 10000000, "nondecreasing 10000000", true},
+    {"pelmora", "decreasing", 1000000, "decreasing 1000000", false},
+    {"pencils", "k=n/2", 100000, "half 100000", true},
+    {"pencils", "k=n/2", 300000, "half 300000", true},
+    {"pencils", "k=n/2", 1000000, "half 1000000", true},
+    {"pencils", "k=n/2", 4000000, "half 4000000", true},
+    {"pencils", "k=n/2", 10000000, "half 10000000", true},
+    {"pencils", "k=1", 100000, "one 100000", true},
+    {"pencils", "k=1", 300000, "one 300000", true},
+    {"pencils", "k=1", 1000000, "one 1000000", true},
+    {"pencils", "k=1", 4000000, "one 4000000", true},
+    {"pencils", "k=1", 10000000, "one 10000000", true},
+    {"seating", "k=1", 100000, "k1 100000", true},
+    {"seating", "k=1", 300000, "k1 300000", true},
+    {"seating", "k=1", 1000000, "k1 1000000", true},
+    {"seating", "k=1", 3000000, "k1 3000000", true},
+    {"seating", "k=1", 10000000, "k1 10000000", true},
+    {"seating", "k=0", 10000000, "k0 10000000", false},
+    {"seating", "k=1 NO", 10000000, "k1-no 10000000", false},
+    {"seating", "k=n/10", 100000, "tenth 100000", true},
+    {"seating", "k=n/10", 300000, "tenth 300000", true},
+    {"seating", "k=n/10", 1000000, "tenth 1000000", true},
+    {"seating", "k=n/10", 3000000, "tenth 3000000", true},
+    {"seating", "k=n/10", 10000000, "tenth 10000000", true},
+    {"seating", "2k+1=n", 10000000, "whole 10000000", false},
+    {"laugh", "a/h word", 100000, "large 100000", true},
+    {"laugh", "a/h word", 300000, "large 300000", true},
+    {"laugh", "a/h word", 1000000, "large 1000000", true},
+    {"laugh", "a/h word", 3000000, "large 3000000", true},
+    {"laugh", "a/h word", 10000000, "large 10000000", true},
+    {"laugh", "a/h word", 30000000, "large 30000000", true},
+    {"laugh", "a/h word", 100000000, "large 100000000", true},
+    {"path", "fixed", 4, "", false},
+};
+
+// The plot's colour of each task; a task's second plotted shape is dashed.
+const std::map<std::string, std::string> taskColors = {
+    {"pelmora", "#d62728"}, {"pencils", "#1f77b4"}, {"seating", "#2ca02c"}, {"laugh", "#9467bd"}};
+
+// The floor's line in the plot is drawn from the first of these shapes that ran.
+const std::vector<std::pair<std::string, std::string>> floorShapes = {
+    {"pencils", "k=n/2"}, {"pelmora", "random"}, {"seating", "k=1"}, {"laugh", "a/h word"}};
+
+struct Result {
+    const Case* c;
+    double megabytes, solverTime, floorTime, peakMiB;
 };
 
 const std::map<std::string, std::pair<std::string, std::string>> programs = {
@@ -59,6 +101,42 @@ double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
+// One line per plotted shape (time and memory), and the floor's (time only).
+std::vector<PlotLine> plotLines(const std::vector<Result>& results)
+{
+    std::vector<PlotLine> lines;
+    std::map<std::string, int> shapesOfTask;
+    for (const Result& r : results) {
+        if (!r.c->plotted) continue;
+        std::string label = r.c->task + " " + r.c->shape;
+        auto line = std::find_if(lines.begin(), lines.end(), [&](const PlotLine& l) { return l.label == label; });
+        if (line == lines.end()) {
+            std::string dash = shapesOfTask[r.c->task]++ % 2 ? "7 4" : "";
+            lines.push_back({label, taskColors.at(r.c->task), dash, r.c->task, {}, {}});
+            line = lines.end() - 1;
+        }
+        line->time.push_back({double(r.c->size), r.solverTime});
+        line->memory.push_back({double(r.c->size), r.peakMiB});
+    }
+    for (const auto& [task, shape] : floorShapes) {
+        PlotLine floor{"", "#777777", "2 3", "", {}, {}};
+        const Result* largest = nullptr;
+        for (const Result& r : results) {
+            if (!r.c->plotted || r.c->task != task || r.c->shape != shape) continue;
+            floor.time.push_back({double(r.c->size), r.floorTime});
+            if (!largest || r.c->size > largest->c->size) largest = &r;
+        }
+        if (!largest) continue;
+        char label[160];
+        snprintf(label, sizeof label, "I/O floor, time only (on the %s %s inputs, %.1f bytes per n)", task.c_str(),
+                 shape.c_str(), largest->megabytes * 1e6 / double(largest->c->size));
+        floor.label = label;
+        lines.push_back(floor);
+        break;
+    }
+    return lines;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -69,12 +147,16 @@ int main(int argc, char** argv)
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     int runs = 5;
     std::vector<std::string> only;
+    fs::path plotPath = fs::path(argv[0]).parent_path() / "scaling.svg";
+    long long maxSize = -1; // a quick look: only the sizes up to this one
     for (int i = 1; i < argc; i++) {
         std::string arg = argv[i];
         if (arg == "--runs" && i + 1 < argc) runs = std::max(1, atoi(argv[++i]));
+        else if (arg == "--plot" && i + 1 < argc) plotPath = argv[++i];
+        else if (arg == "--max-size" && i + 1 < argc) maxSize = atoll(argv[++i]);
         else if (programs.count(arg)) only.push_back(arg);
         else {
-            fprintf(stderr, "usage: bench [--runs N] [pelmora|pencils|seating|laugh|path ...]\n");
+            fprintf(stderr, "usage: bench [--runs N] [--plot FILE] [--max-size N] [pelmora|pencils|seating|laugh|path ...]\n");
             return 2;
         }
     }
@@ -85,8 +167,10 @@ int main(int argc, char** argv)
     printf("|---|---|---:|---:|---:|---:|---:|---:|\n");
     fflush(stdout);
     bool ok = true;
+    std::vector<Result> results;
     for (const Case& c : cases) {
         if (!only.empty() && std::find(only.begin(), only.end(), c.task) == only.end()) continue;
+        if (maxSize >= 0 && c.size > maxSize) continue;
         auto [solver, gen] = programs.at(c.task);
         std::string name = c.task + "-" + (c.gen.empty() ? "fixed" : c.gen) + ".in";
         std::replace(name.begin(), name.end(), ' ', '-');
@@ -122,6 +206,23 @@ int main(int argc, char** argv)
         printf("| %s | %s | %lld | %.1f | %.4f | %.1f | %.4f | %.2f |\n", c.task.c_str(), c.shape.c_str(), c.size,
                megabytes, solverTime, peakKiB / 1024.0, floorTime, solverTime / floorTime);
         fflush(stdout);
+        results.push_back({&c, megabytes, solverTime, floorTime, peakKiB / 1024.0});
+    }
+
+    char caption[160];
+    time_t now = time(nullptr);
+    char date[16];
+    strftime(date, sizeof date, "%Y-%m-%d", localtime(&now));
+    snprintf(caption, sizeof caption,
+             "bench/run, %s: median of %d runs each; peak memory includes the process's start-up", date, runs);
+    std::vector<PlotLine> lines = plotLines(results);
+    if (!lines.empty()) {
+        if (plotPath.has_parent_path()) fs::create_directories(plotPath.parent_path());
+        if (!writeScalingPlot(plotPath.string(), lines, caption)) {
+            fprintf(stderr, "bench: cannot write %s: %s\n", plotPath.c_str(), strerror(errno));
+            return 1;
+        }
+        fprintf(stderr, "bench: plot written to %s\n", plotPath.c_str());
     }
     return ok ? 0 : 1;
 }
