@@ -1,152 +1,320 @@
 // laugh: the greatest length of a stretch of the word in which every character
 // is "a" or "h" and no two neighbours are equal; the word must have exactly the
-// declared length. Input laugh.in: n, then the word. Output laugh.out: one number.
-// Time O(|word|), one pass over the bytes as they are read; memory O(1).
+// declared length n. Time O(|word|), one pass over the bytes as read; memory O(1).
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <sys/stat.h>
 [[noreturn]] void checkFailed(const char* condition, int line);
-void checkLength(long long wordLength, int n) { if (wordLength != n) checkFailed("(int)s.size() == n", __LINE__); }
+void checkLength(long long wordLength, int n) { if (wordLength != n) checkFailed("(int)s.size() == n", __LINE__); } // stays on line 12: the report names it
 
+// Input laugh.in: n, then the word. Output laugh.out: one number.
+static const char* const taskName = "laugh";
 static const char* const inName = "laugh.in";
 static const char* const outName = "laugh.out";
+
+// This file's name without its folder, whichever separator the compiler used.
+static const char* sourceName()
+{
+    const char* name = __FILE__;
+    for (const char* p = __FILE__; *p; p++)
+        if (*p == '/' || *p == '\\') name = p + 1;
+    return name;
+}
 
 // A failed internal check: its condition, this file's name and the line; exit 1.
 [[noreturn]] void checkFailed(const char* condition, int line)
 {
-    fprintf(stderr, "laugh: %s:%d: check failed: %s\n", strrchr("/" __FILE__, '/') + 1, line, condition);
+    fprintf(stderr, "laugh: %s:%d: check failed: %s\n", sourceName(), line, condition);
     exit(1);
 }
+
+// ---- input: the same in every solver ----
+// The task files, and whitespace-separated tokens read once, front to back,
+// through one reused buffer: inBuf[inPos, inLen) holds the bytes not yet
+// taken, and inBuf[inLen] is always 0, a stop byte that ends every digit and
+// blank loop without a test of the buffer's end. refill() moves the bytes
+// still needed (from the start of the last token on) to the front and reads
+// more behind them, so a token that crosses the end of one read stays whole.
+// The place of a token (line:column) is counted from the bytes already read,
+// so an error report never reads the input again: it works on a pipe too.
+// Items are named by a printf format with up to two indices ("a[%lld]").
+
+#ifndef INPUT_BUFFER_BYTES
+#define INPUT_BUFFER_BYTES (1 << 20)
+#endif
+static const size_t inCapacity = INPUT_BUFFER_BYTES;
+static_assert(inCapacity >= 64, "a token's shown text must fit in the buffer");
+// The stop byte, and seven more so that an eight-byte load that starts at or
+// before the stop byte stays inside the array.
+static char inBuf[inCapacity + 8];
+static size_t inPos = 0, inLen = 0;
+static size_t inToken = 0;        // start of the last token, kept for a report on it
+static bool inEof = false;        // nothing more to read after inBuf[inLen - 1]
+static long long inOffset = 0;    // file offset of inBuf[0]
+static long long inLine = 1, inColumn = 1; // place of inBuf[0]
+static bool inCountLines = true;  // false once no later report names a place
+// A token longer than the buffer is read in pieces; its place and shown text
+// are kept here, for the token whose rest starts at file offset inSavedFor.
+static long long inSavedFor = -1, inSavedLine, inSavedColumn;
+static std::string inSavedText;
 
 [[noreturn]] static void fail(const std::string& message)
 {
-    fprintf(stderr, "laugh: %s\n", message.c_str());
+    fprintf(stderr, "%s: %s\n", taskName, message.c_str());
     exit(1);
 }
 
-// ---- Input: whitespace-separated tokens through one reused buffer ----
-
-static char inBuf[1 << 16];
-static size_t inPos = 0, inLen = 0;
-static long long inStart = 0; // file offset of inBuf[0]
-
-// The next byte without taking it, or -1 at the end of the input.
-static inline int peekByte()
+// Opens the task files before anything is read, so that <task>.out exists
+// (empty) whatever happens next. The input is read as bytes ("rb"), so that
+// every platform reads the same tokens; the answer is written as text.
+static void openTaskFiles()
 {
-    if (inPos == inLen) {
-        inStart += (long long)inLen;
-        inPos = 0;
-        inLen = fread(inBuf, 1, sizeof inBuf, stdin);
-        if (inLen == 0) {
+    FILE* in = freopen(inName, "rb", stdin);
+    int inErrno = errno;
+    if (!freopen(outName, "w", stdout)) fail(std::string("cannot open ") + outName + ": " + strerror(errno));
+    if (!in) fail(std::string("cannot open ") + inName + ": " + strerror(inErrno));
+}
+
+// Writes out whatever the answer left buffered; a failed write is an error.
+static void closeOutput()
+{
+    if (fflush(stdout) != 0 || ferror(stdout)) fail(std::string("cannot write ") + outName + ": " + strerror(errno));
+}
+
+static inline bool isBlank(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// The line feeds among [p, end). Sixteen byte-wide counters take sixteen
+// bytes a step, which compilers turn into one vector compare and subtract;
+// a chunk of 128 bytes adds at most 8 to each, so none of them overflows.
+static long long countLineEnds(const char* p, const char* end)
+{
+    long long lines = 0;
+    for (; end - p >= 128; p += 128) {
+        unsigned char lane[16] = {};
+        for (int j = 0; j < 128; j += 16)
+            for (int l = 0; l < 16; l++) lane[l] += p[j + l] == '\n';
+        for (int l = 0; l < 16; l++) lines += lane[l];
+    }
+    for (; p < end; p++) lines += *p == '\n';
+    return lines;
+}
+
+// Line and column of inBuf[at].
+static void placeOf(size_t at, long long& line, long long& column)
+{
+    long long lines = countLineEnds(inBuf, inBuf + at);
+    line = inLine + lines;
+    size_t lineStart = at;
+    while (lineStart > 0 && inBuf[lineStart - 1] != '\n') lineStart--;
+    column = lines == 0 ? inColumn + (long long)at : (long long)(at - lineStart) + 1;
+}
+
+// Drops the bytes before the last token (or before inPos, if that comes
+// first), moves the rest to the front and reads more behind it.
+static void refill()
+{
+    size_t keep = inPos < inToken ? inPos : inToken;
+    if (inCountLines) placeOf(keep, inLine, inColumn);
+    memmove(inBuf, inBuf + keep, inLen - keep);
+    inOffset += (long long)keep;
+    inLen -= keep;
+    inPos -= keep;
+    inToken -= keep;
+    if (!inEof && inLen < inCapacity) {
+        size_t want = inCapacity - inLen;
+        size_t got = fread(inBuf + inLen, 1, want, stdin);
+        if (got < want) {
             if (ferror(stdin)) fail(std::string("cannot read ") + inName + ": " + strerror(errno));
-            return -1;
+            inEof = true;
+        }
+        inLen += got;
+    }
+    inBuf[inLen] = 0;
+}
+
+// The last token as a message shows it: at most 40 bytes, unprintable bytes
+// escaped, "..." when it goes on.
+static std::string tokenText()
+{
+    if (inSavedFor == inOffset + (long long)inToken) return inSavedText;
+    while (!inEof && inLen - inToken <= 40) {
+        inPos = inToken;
+        refill();
+    }
+    std::string text;
+    for (size_t i = inToken; i < inLen && !isBlank((unsigned char)inBuf[i]); i++) {
+        if (text.size() >= 40) return text + "...";
+        unsigned char c = (unsigned char)inBuf[i];
+        if (c >= 0x20 && c < 0x7f && c != '"' && c != '\\') text += char(c);
+        else {
+            char escaped[8];
+            snprintf(escaped, sizeof escaped, "\\x%02x", c);
+            text += escaped;
         }
     }
-    return (unsigned char)inBuf[inPos];
+    return text;
 }
 
-static inline bool isSpace(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-static inline void skipSpace()
+// Reports a problem with the last token: "<in>:line:column: item: why".
+[[noreturn]] static void failAtToken(const char* item, long long i, long long j, const std::string& why)
 {
-    for (int c = peekByte(); c >= 0 && isSpace(c); c = peekByte()) ++inPos;
+    long long line = inSavedLine, column = inSavedColumn;
+    if (inSavedFor != inOffset + (long long)inToken) placeOf(inToken, line, column);
+    char name[128];
+    snprintf(name, sizeof name, item, i, j);
+    fail(std::string(inName) + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + name + ": " + why);
 }
 
-// Why the last readNumber failed, and where its token starts.
-enum ReadError { readEof, readNotNumber, readOutOfRange };
-static ReadError readError;
-static long long tokenOffset;
-
-// Reads the next token as an integer in [lo, hi]. False when the input has
-// ended or the token is not wholly such a number; reportRead then explains.
-static bool readNumber(long long& value, long long lo, long long hi)
+// The slow, general path of readInt: any token, and every failure.
+static long long readNumber(long long lo, long long hi, const char* item, long long i, long long j)
 {
-    skipSpace();
-    tokenOffset = inStart + (long long)inPos;
-    int c = peekByte();
-    if (c < 0) { readError = readEof; return false; }
-    bool negative = c == '-';
-    if (c == '-' || c == '+') { ++inPos; c = peekByte(); }
+    for (;;) {
+        while (isBlank((unsigned char)inBuf[inPos])) inPos++;
+        inToken = inPos;
+        if (inPos < inLen || inEof) break;
+        refill();
+    }
+    if (inPos == inLen) failAtToken(item, i, j, "expected an integer, found end of file");
+    size_t p = inPos;
+    bool negative = inBuf[p] == '-', digits = false, tooBig = false;
+    p += inBuf[p] == '-' || inBuf[p] == '+';
     unsigned long long magnitude = 0;
-    bool digits = false, tooBig = false;
-    for (; c >= '0' && c <= '9'; c = peekByte()) {
-        digits = true;
-        if (magnitude > 1000000000000000000ULL) tooBig = true;
-        else magnitude = magnitude * 10 + unsigned(c - '0');
-        ++inPos;
+    for (;;) {
+        for (unsigned d; (d = (unsigned char)inBuf[p] - '0') < 10; p++) {
+            digits = true;
+            if (magnitude >= 1000000000000000000ULL) tooBig = true;
+            else magnitude = magnitude * 10 + d;
+        }
+        if (p < inLen || inEof) break;
+        if (inToken == 0 && inLen == inCapacity) {
+            // The token fills the buffer: keep its place and shown text, and
+            // let refill drop the bytes read so far.
+            if (inSavedFor != inOffset) {
+                placeOf(0, inSavedLine, inSavedColumn);
+                inSavedText = tokenText();
+            }
+            inSavedFor = inOffset + (long long)p;
+            inToken = p;
+        }
+        inPos = p;
+        refill();
+        p = inPos;
     }
-    if (!digits || (c >= 0 && !isSpace(c))) { readError = readNotNumber; return false; }
-    if (tooBig || magnitude > (negative ? 1ULL << 63 : (1ULL << 63) - 1)) { readError = readOutOfRange; return false; }
-    value = negative ? (long long)(0 - magnitude) : (long long)magnitude;
-    if (value < lo || value > hi) { readError = readOutOfRange; return false; }
-    return true;
+    if (!digits || (p < inLen && !isBlank((unsigned char)inBuf[p])))
+        failAtToken(item, i, j, "expected an integer, found \"" + tokenText() + "\"");
+    long long value = negative ? (long long)(0 - magnitude) : (long long)magnitude;
+    if (tooBig || magnitude > (negative ? 1ULL << 63 : (1ULL << 63) - 1) || value < lo || value > hi)
+        failAtToken(item, i, j,
+                    tokenText() + " is out of range [" + std::to_string(lo) + ", " + std::to_string(hi) + "]");
+    inPos = p;
+    return value;
 }
 
-// The line:column of a file offset and, from there, the token's text (at most
-// 40 bytes, unprintable bytes escaped), read again from the input file.
-static std::string describeToken(long long offset, std::string& text)
+// Parses the usual token in place: blanks, an optional '-', 1 to 17 digits,
+// then a blank. Moves p to the token's first byte and returns the byte after
+// its digits, with value set; returns nullptr for anything else (a '+', a
+// long or malformed token, or the stop byte at the end of the data), which
+// then goes to readNumber.
+static inline const char* scanInt(const char*& p, long long& value)
 {
-    FILE* f = fopen(inName, "rb");
-    long long line = 1, column = 1;
-    for (long long i = 0; f && i < offset; ++i) {
-        int c = fgetc(f);
-        if (c == EOF) break;
-        if (c == '\n') line++, column = 1;
-        else column++;
-    }
-    for (int c; f && (c = fgetc(f)) != EOF && !isSpace(c);) {
-        if (text.size() >= 40) { text += "..."; break; }
-        if (c >= 0x20 && c < 0x7f && c != '"' && c != '\\') text += char(c);
-        else { char esc[8]; snprintf(esc, sizeof esc, "\\x%02x", c); text += esc; }
-    }
-    if (f) fclose(f);
-    return std::string(inName) + ":" + std::to_string(line) + ":" + std::to_string(column);
+    while (isBlank((unsigned char)*p)) p++;
+    const char* q = p + (*p == '-');
+    const char* digits = q;
+    unsigned long long magnitude = 0;
+    for (unsigned d; (d = (unsigned char)*q - '0') < 10; q++) magnitude = magnitude * 10 + d;
+    if (q == digits || q - digits > 17 || !isBlank((unsigned char)*q)) return nullptr;
+    value = *p == '-' ? -(long long)magnitude : (long long)magnitude;
+    return q;
 }
 
-// Reports the last failed readNumber for the item it was meant to fill.
-[[noreturn]] static void reportRead(const std::string& item, long long lo, long long hi)
+// Reads the next token from p on as an integer in [lo, hi] and moves p past
+// it, or reports the token as item and exits: at the end of the input, when
+// the token is not wholly a decimal integer, or when it is out of range. The
+// usual token is parsed in place; readNumber takes the rest, and may refill
+// the buffer (p then points into the new data).
+static inline long long readIntAt(const char*& p, long long lo, long long hi, const char* item, long long i = 0,
+                                  long long j = 0)
 {
-    std::string text;
-    std::string place = describeToken(tokenOffset, text);
-    if (readError == readEof) fail(place + ": " + item + ": expected an integer, found end of file");
-    if (readError == readNotNumber) fail(place + ": " + item + ": expected an integer, found \"" + text + "\"");
-    fail(place + ": " + item + ": " + text + " is out of range [" + std::to_string(lo) + ", " +
-         std::to_string(hi) + "]");
+    const char* start = p;
+    long long value;
+    const char* end = scanInt(start, value);
+    if (end && value >= lo && value <= hi) {
+        inToken = size_t(start - inBuf);
+        p = end;
+        return value;
+    }
+    inPos = size_t(start - inBuf);
+    value = readNumber(lo, hi, item, i, j);
+    p = inBuf + inPos;
+    return value;
 }
+
+// readIntAt at the reading position.
+static inline long long readInt(long long lo, long long hi, const char* item, long long i = 0, long long j = 0)
+{
+    const char* p = inBuf + inPos;
+    long long value = readIntAt(p, lo, hi, item, i, j);
+    inPos = size_t(p - inBuf);
+    return value;
+}
+
+// Room to make at first for declared items that are still to come: no more
+// than the rest of the input can hold when its size is known (an item takes
+// at least minBytes bytes with its separator), and a modest amount when it is
+// not (a pipe). Containers grow from there as the items arrive.
+[[maybe_unused]] static size_t initialRoom(long long declared, long long minBytes)
+{
+    long long room = 1 << 16;
+    struct stat st;
+    if (fstat(fileno(stdin), &st) == 0 && S_ISREG(st.st_mode))
+        room = ((long long)st.st_size - inOffset - (long long)inPos) / minBytes + 1;
+    return size_t(room < 0 ? 0 : room < declared ? room : declared);
+}
+// ---- end of input ----
 
 // ---- The longest alternating run ----
 
 static inline bool isLetter(int c) { return c == 'a' || c == 'h'; }
 
+// The eight bytes at p as one number (the same byte order for every block
+// compared, so the order itself does not matter).
+static inline unsigned long long load8(const char* p)
+{
+    unsigned long long x;
+    memcpy(&x, p, 8);
+    return x;
+}
+
 // Reads the word (the next token; none is the empty word), returns its length
 // and sets longest to the greatest length of an alternating a/h stretch in it.
 static long long longestRun(long long& longest)
 {
-    skipSpace();
-    long long length = 0, current = 0;
-    int previous = -1;
-    longest = 0;
+    for (;;) {
+        while (isBlank((unsigned char)inBuf[inPos])) inPos++;
+        if (inPos < inLen || inEof) break;
+        refill();
+    }
+    inCountLines = false; // the word's bytes are never named in a report
     // Eight bytes that go on alternating after an "a", and after an "h": a
     // block that matches extends the stretch by eight at once.
-    unsigned long long afterA, afterH, block;
-    memcpy(&afterA, "hahahaha", 8);
-    memcpy(&afterH, "ahahahah", 8);
+    const unsigned long long afterA = load8("hahahaha"), afterH = load8("ahahahah");
+    long long length = 0, current = 0;
+    int previous = 0; // the byte before, 0 before the first
+    longest = 0;
     for (;;) {
-        if (inPos == inLen && peekByte() < 0) break;
         const char* p = inBuf + inPos;
         const char* end = inBuf + inLen;
-        bool wordEnds = false;
-        while (p < end) {
+        for (;;) {
             if (isLetter(previous)) {
                 unsigned long long expected = previous == 'a' ? afterA : afterH;
-                while (end - p >= 8 && (memcpy(&block, p, 8), block == expected)) current += 8, p += 8;
-                if (p == end) break;
+                while (load8(p) == expected) current += 8, p += 8; // the stop byte ends it
             }
             int c = (unsigned char)*p;
-            if (isSpace(c)) { wordEnds = true; break; }
+            if (isBlank(c) || p == end) break;
             // The stretch goes on when c is a letter and the other letter came
             // just before it ('a' ^ 'h' tells them apart).
             bool letter = isLetter(c);
@@ -154,11 +322,13 @@ static long long longestRun(long long& longest)
             longest = longest < current ? current : longest;
             current = goesOn ? current + 1 : letter;
             previous = c;
-            ++p;
+            p++;
         }
         length += p - (inBuf + inPos);
         inPos = size_t(p - inBuf);
-        if (wordEnds) break;
+        inToken = inPos;
+        if (p < end || inEof) break;
+        refill();
     }
     longest = longest < current ? current : longest;
     return length;
@@ -166,18 +336,12 @@ static long long longestRun(long long& longest)
 
 int main()
 {
-    FILE* in = freopen(inName, "r", stdin);
-    int inErrno = errno;
-    if (!freopen(outName, "w", stdout)) fail(std::string("cannot open ") + outName + ": " + strerror(errno));
-    if (!in) fail(std::string("cannot open ") + inName + ": " + strerror(inErrno));
-
-    long long n;
-    if (!readNumber(n, INT_MIN, INT_MAX)) reportRead("n", INT_MIN, INT_MAX);
+    openTaskFiles();
+    int n = int(readInt(INT_MIN, INT_MAX, "n"));
     long long longest;
     long long wordLength = longestRun(longest);
-    checkLength(wordLength, int(n));
-
+    checkLength(wordLength, n);
     printf("%lld\n", longest);
-    if (fflush(stdout) != 0 || ferror(stdout)) fail(std::string("cannot write ") + outName + ": " + strerror(errno));
+    closeOutput();
     return 0;
 }

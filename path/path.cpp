@@ -3,112 +3,262 @@
 // to stderr, and prints (m / 2 + 1) * ((m + 1) / 2 + 1) for m, the least of
 // them (divisions truncate toward zero). Values that would leave the signed
 // 64-bit range are reported, never wrapped. Time and memory O(1).
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <sys/stat.h>
 
+static const char* const taskName = "path";
 static const char* const inName = "path.in";
 static const char* const outName = "path.out";
 
+// ---- input: the same in every solver ----
+// The task files, and whitespace-separated tokens read once, front to back,
+// through one reused buffer: inBuf[inPos, inLen) holds the bytes not yet
+// taken, and inBuf[inLen] is always 0, a stop byte that ends every digit and
+// blank loop without a test of the buffer's end. refill() moves the bytes
+// still needed (from the start of the last token on) to the front and reads
+// more behind them, so a token that crosses the end of one read stays whole.
+// The place of a token (line:column) is counted from the bytes already read,
+// so an error report never reads the input again: it works on a pipe too.
+// Items are named by a printf format with up to two indices ("a[%lld]").
+
+#ifndef INPUT_BUFFER_BYTES
+#define INPUT_BUFFER_BYTES (1 << 20)
+#endif
+static const size_t inCapacity = INPUT_BUFFER_BYTES;
+static_assert(inCapacity >= 64, "a token's shown text must fit in the buffer");
+// The stop byte, and seven more so that an eight-byte load that starts at or
+// before the stop byte stays inside the array.
+static char inBuf[inCapacity + 8];
+static size_t inPos = 0, inLen = 0;
+static size_t inToken = 0;        // start of the last token, kept for a report on it
+static bool inEof = false;        // nothing more to read after inBuf[inLen - 1]
+static long long inOffset = 0;    // file offset of inBuf[0]
+static long long inLine = 1, inColumn = 1; // place of inBuf[0]
+static bool inCountLines = true;  // false once no later report names a place
+// A token longer than the buffer is read in pieces; its place and shown text
+// are kept here, for the token whose rest starts at file offset inSavedFor.
+static long long inSavedFor = -1, inSavedLine, inSavedColumn;
+static std::string inSavedText;
+
 [[noreturn]] static void fail(const std::string& message)
 {
-    fprintf(stderr, "path: %s\n", message.c_str());
+    fprintf(stderr, "%s: %s\n", taskName, message.c_str());
     exit(1);
 }
 
-// ---- Input: whitespace-separated tokens through one reused buffer ----
-
-static char inBuf[1 << 16];
-static size_t inPos = 0, inLen = 0;
-static long long inStart = 0; // file offset of inBuf[0]
-
-// The next byte without taking it, or -1 at the end of the input.
-static inline int peekByte()
+// Opens the task files before anything is read, so that <task>.out exists
+// (empty) whatever happens next. The input is read as bytes ("rb"), so that
+// every platform reads the same tokens; the answer is written as text.
+static void openTaskFiles()
 {
-    if (inPos == inLen) {
-        inStart += (long long)inLen;
-        inPos = 0;
-        inLen = fread(inBuf, 1, sizeof inBuf, stdin);
-        if (inLen == 0) {
+    FILE* in = freopen(inName, "rb", stdin);
+    int inErrno = errno;
+    if (!freopen(outName, "w", stdout)) fail(std::string("cannot open ") + outName + ": " + strerror(errno));
+    if (!in) fail(std::string("cannot open ") + inName + ": " + strerror(inErrno));
+}
+
+// Writes out whatever the answer left buffered; a failed write is an error.
+static void closeOutput()
+{
+    if (fflush(stdout) != 0 || ferror(stdout)) fail(std::string("cannot write ") + outName + ": " + strerror(errno));
+}
+
+static inline bool isBlank(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// The line feeds among [p, end). Sixteen byte-wide counters take sixteen
+// bytes a step, which compilers turn into one vector compare and subtract;
+// a chunk of 128 bytes adds at most 8 to each, so none of them overflows.
+static long long countLineEnds(const char* p, const char* end)
+{
+    long long lines = 0;
+    for (; end - p >= 128; p += 128) {
+        unsigned char lane[16] = {};
+        for (int j = 0; j < 128; j += 16)
+            for (int l = 0; l < 16; l++) lane[l] += p[j + l] == '\n';
+        for (int l = 0; l < 16; l++) lines += lane[l];
+    }
+    for (; p < end; p++) lines += *p == '\n';
+    return lines;
+}
+
+// Line and column of inBuf[at].
+static void placeOf(size_t at, long long& line, long long& column)
+{
+    long long lines = countLineEnds(inBuf, inBuf + at);
+    line = inLine + lines;
+    size_t lineStart = at;
+    while (lineStart > 0 && inBuf[lineStart - 1] != '\n') lineStart--;
+    column = lines == 0 ? inColumn + (long long)at : (long long)(at - lineStart) + 1;
+}
+
+// Drops the bytes before the last token (or before inPos, if that comes
+// first), moves the rest to the front and reads more behind it.
+static void refill()
+{
+    size_t keep = inPos < inToken ? inPos : inToken;
+    if (inCountLines) placeOf(keep, inLine, inColumn);
+    memmove(inBuf, inBuf + keep, inLen - keep);
+    inOffset += (long long)keep;
+    inLen -= keep;
+    inPos -= keep;
+    inToken -= keep;
+    if (!inEof && inLen < inCapacity) {
+        size_t want = inCapacity - inLen;
+        size_t got = fread(inBuf + inLen, 1, want, stdin);
+        if (got < want) {
             if (ferror(stdin)) fail(std::string("cannot read ") + inName + ": " + strerror(errno));
-            return -1;
+            inEof = true;
+        }
+        inLen += got;
+    }
+    inBuf[inLen] = 0;
+}
+
+// The last token as a message shows it: at most 40 bytes, unprintable bytes
+// escaped, "..." when it goes on.
+static std::string tokenText()
+{
+    if (inSavedFor == inOffset + (long long)inToken) return inSavedText;
+    while (!inEof && inLen - inToken <= 40) {
+        inPos = inToken;
+        refill();
+    }
+    std::string text;
+    for (size_t i = inToken; i < inLen && !isBlank((unsigned char)inBuf[i]); i++) {
+        if (text.size() >= 40) return text + "...";
+        unsigned char c = (unsigned char)inBuf[i];
+        if (c >= 0x20 && c < 0x7f && c != '"' && c != '\\') text += char(c);
+        else {
+            char escaped[8];
+            snprintf(escaped, sizeof escaped, "\\x%02x", c);
+            text += escaped;
         }
     }
-    return (unsigned char)inBuf[inPos];
+    return text;
 }
 
-static inline bool isSpace(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-static inline void skipSpace()
+// Reports a problem with the last token: "<in>:line:column: item: why".
+[[noreturn]] static void failAtToken(const char* item, long long i, long long j, const std::string& why)
 {
-    for (int c = peekByte(); c >= 0 && isSpace(c); c = peekByte()) ++inPos;
+    long long line = inSavedLine, column = inSavedColumn;
+    if (inSavedFor != inOffset + (long long)inToken) placeOf(inToken, line, column);
+    char name[128];
+    snprintf(name, sizeof name, item, i, j);
+    fail(std::string(inName) + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + name + ": " + why);
 }
 
-// Why the last readNumber failed, and where its token starts.
-enum ReadError { readEof, readNotNumber, readOutOfRange };
-static ReadError readError;
-static long long tokenOffset;
-
-// Reads the next token as an integer in [lo, hi]. False when the input has
-// ended or the token is not wholly such a number; reportRead then explains.
-static bool readNumber(long long& value, long long lo, long long hi)
+// The slow, general path of readInt: any token, and every failure.
+static long long readNumber(long long lo, long long hi, const char* item, long long i, long long j)
 {
-    skipSpace();
-    tokenOffset = inStart + (long long)inPos;
-    int c = peekByte();
-    if (c < 0) { readError = readEof; return false; }
-    bool negative = c == '-';
-    if (c == '-' || c == '+') { ++inPos; c = peekByte(); }
+    for (;;) {
+        while (isBlank((unsigned char)inBuf[inPos])) inPos++;
+        inToken = inPos;
+        if (inPos < inLen || inEof) break;
+        refill();
+    }
+    if (inPos == inLen) failAtToken(item, i, j, "expected an integer, found end of file");
+    size_t p = inPos;
+    bool negative = inBuf[p] == '-', digits = false, tooBig = false;
+    p += inBuf[p] == '-' || inBuf[p] == '+';
     unsigned long long magnitude = 0;
-    bool digits = false, tooBig = false;
-    for (; c >= '0' && c <= '9'; c = peekByte()) {
-        digits = true;
-        if (magnitude > 1000000000000000000ULL) tooBig = true;
-        else magnitude = magnitude * 10 + unsigned(c - '0');
-        ++inPos;
+    for (;;) {
+        for (unsigned d; (d = (unsigned char)inBuf[p] - '0') < 10; p++) {
+            digits = true;
+            if (magnitude >= 1000000000000000000ULL) tooBig = true;
+            else magnitude = magnitude * 10 + d;
+        }
+        if (p < inLen || inEof) break;
+        if (inToken == 0 && inLen == inCapacity) {
+            // The token fills the buffer: keep its place and shown text, and
+            // let refill drop the bytes read so far.
+            if (inSavedFor != inOffset) {
+                placeOf(0, inSavedLine, inSavedColumn);
+                inSavedText = tokenText();
+            }
+            inSavedFor = inOffset + (long long)p;
+            inToken = p;
+        }
+        inPos = p;
+        refill();
+        p = inPos;
     }
-    if (!digits || (c >= 0 && !isSpace(c))) { readError = readNotNumber; return false; }
-    if (tooBig || magnitude > (negative ? 1ULL << 63 : (1ULL << 63) - 1)) { readError = readOutOfRange; return false; }
-    value = negative ? (long long)(0 - magnitude) : (long long)magnitude;
-    if (value < lo || value > hi) { readError = readOutOfRange; return false; }
-    return true;
+    if (!digits || (p < inLen && !isBlank((unsigned char)inBuf[p])))
+        failAtToken(item, i, j, "expected an integer, found \"" + tokenText() + "\"");
+    long long value = negative ? (long long)(0 - magnitude) : (long long)magnitude;
+    if (tooBig || magnitude > (negative ? 1ULL << 63 : (1ULL << 63) - 1) || value < lo || value > hi)
+        failAtToken(item, i, j,
+                    tokenText() + " is out of range [" + std::to_string(lo) + ", " + std::to_string(hi) + "]");
+    inPos = p;
+    return value;
 }
 
-// The line:column of a file offset and, from there, the token's text (at most
-// 40 bytes, unprintable bytes escaped), read again from the input file.
-static std::string describeToken(long long offset, std::string& text)
+// Parses the usual token in place: blanks, an optional '-', 1 to 17 digits,
+// then a blank. Moves p to the token's first byte and returns the byte after
+// its digits, with value set; returns nullptr for anything else (a '+', a
+// long or malformed token, or the stop byte at the end of the data), which
+// then goes to readNumber.
+static inline const char* scanInt(const char*& p, long long& value)
 {
-    FILE* f = fopen(inName, "rb");
-    long long line = 1, column = 1;
-    for (long long i = 0; f && i < offset; ++i) {
-        int c = fgetc(f);
-        if (c == EOF) break;
-        if (c == '\n') line++, column = 1;
-        else column++;
-    }
-    for (int c; f && (c = fgetc(f)) != EOF && !isSpace(c);) {
-        if (text.size() >= 40) { text += "..."; break; }
-        if (c >= 0x20 && c < 0x7f && c != '"' && c != '\\') text += char(c);
-        else { char esc[8]; snprintf(esc, sizeof esc, "\\x%02x", c); text += esc; }
-    }
-    if (f) fclose(f);
-    return std::string(inName) + ":" + std::to_string(line) + ":" + std::to_string(column);
+    while (isBlank((unsigned char)*p)) p++;
+    const char* q = p + (*p == '-');
+    const char* digits = q;
+    unsigned long long magnitude = 0;
+    for (unsigned d; (d = (unsigned char)*q - '0') < 10; q++) magnitude = magnitude * 10 + d;
+    if (q == digits || q - digits > 17 || !isBlank((unsigned char)*q)) return nullptr;
+    value = *p == '-' ? -(long long)magnitude : (long long)magnitude;
+    return q;
 }
 
-// Reports the last failed readNumber for the item it was meant to fill.
-[[noreturn]] static void reportRead(const std::string& item, long long lo, long long hi)
+// Reads the next token from p on as an integer in [lo, hi] and moves p past
+// it, or reports the token as item and exits: at the end of the input, when
+// the token is not wholly a decimal integer, or when it is out of range. The
+// usual token is parsed in place; readNumber takes the rest, and may refill
+// the buffer (p then points into the new data).
+static inline long long readIntAt(const char*& p, long long lo, long long hi, const char* item, long long i = 0,
+                                  long long j = 0)
 {
-    std::string text;
-    std::string place = describeToken(tokenOffset, text);
-    if (readError == readEof) fail(place + ": " + item + ": expected an integer, found end of file");
-    if (readError == readNotNumber) fail(place + ": " + item + ": expected an integer, found \"" + text + "\"");
-    fail(place + ": " + item + ": " + text + " is out of range [" + std::to_string(lo) + ", " +
-         std::to_string(hi) + "]");
+    const char* start = p;
+    long long value;
+    const char* end = scanInt(start, value);
+    if (end && value >= lo && value <= hi) {
+        inToken = size_t(start - inBuf);
+        p = end;
+        return value;
+    }
+    inPos = size_t(start - inBuf);
+    value = readNumber(lo, hi, item, i, j);
+    p = inBuf + inPos;
+    return value;
 }
+
+// readIntAt at the reading position.
+static inline long long readInt(long long lo, long long hi, const char* item, long long i = 0, long long j = 0)
+{
+    const char* p = inBuf + inPos;
+    long long value = readIntAt(p, lo, hi, item, i, j);
+    inPos = size_t(p - inBuf);
+    return value;
+}
+
+// Room to make at first for declared items that are still to come: no more
+// than the rest of the input can hold when its size is known (an item takes
+// at least minBytes bytes with its separator), and a modest amount when it is
+// not (a pipe). Containers grow from there as the items arrive.
+[[maybe_unused]] static size_t initialRoom(long long declared, long long minBytes)
+{
+    long long room = 1 << 16;
+    struct stat st;
+    if (fstat(fileno(stdin), &st) == 0 && S_ISREG(st.st_mode))
+        room = ((long long)st.st_size - inOffset - (long long)inPos) / minBytes + 1;
+    return size_t(room < 0 ? 0 : room < declared ? room : declared);
+}
+// ---- end of input ----
 
 // ---- The formula ----
 
@@ -143,14 +293,9 @@ static bool pathCount(long long m, long long& answer)
 
 int main()
 {
-    FILE* in = freopen(inName, "r", stdin);
-    int inErrno = errno;
-    if (!freopen(outName, "w", stdout)) fail(std::string("cannot open ") + outName + ": " + strerror(errno));
-    if (!in) fail(std::string("cannot open ") + inName + ": " + strerror(inErrno));
-
+    openTaskFiles();
     long long x[4];
-    for (int i = 0; i < 4; i++)
-        if (!readNumber(x[i], LLONG_MIN, LLONG_MAX)) reportRead("x" + std::to_string(i + 1), LLONG_MIN, LLONG_MAX);
+    for (int i = 0; i < 4; i++) x[i] = readInt(LLONG_MIN, LLONG_MAX, "x%lld", i + 1);
 
     long long d[4];
     derive(x, d);
@@ -163,6 +308,6 @@ int main()
              " is outside the signed 64-bit range");
 
     printf("%lld\n", answer);
-    if (fflush(stdout) != 0 || ferror(stdout)) fail(std::string("cannot write ") + outName + ": " + strerror(errno));
+    closeOutput();
     return 0;
 }

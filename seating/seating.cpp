@@ -1,15 +1,11 @@
 // seating: n seats in a circle each hold 0 or 1; given, for every seat i, the
 // number of ones among the 2k+1 seats i-k..i+k (seat numbers modulo n), print
 // "YES" and a seating that reproduces every count, or "NO". Input seating.in:
-// n, k, then the n counts. Output seating.out: "YES" and the seating on one
-// line, or "NO".
+// n, k, then the n counts. Output seating.out: "YES" and the seating, or "NO".
 // The difference of two neighbouring counts links seat p to seat p+b, b = 2k+1,
 // so the seating is rebuilt along the gcd(n, b) cycles of step b; cycles that no
 // difference fixes are filled whole, and the result is verified at the end.
 // Time O(n); memory: the counts and the seats, 4 + 4 bytes per seat, and a bit per cycle.
-#include <sys/mman.h>
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <bit>
 #include <cerrno>
@@ -21,27 +17,36 @@
 #include <new>
 #include <string>
 #include <vector>
+#include <sys/stat.h>
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
+static const char* const taskName = "seating";
 static const char* const inName = "seating.in";
 static const char* const outName = "seating.out";
 
 // The n seats, 0 or 1; a cell is first written when its cycle gets its values.
 int* ans = nullptr;
 
-// ---- Errors ----
+// This file's name without its folder, whichever separator the compiler used.
+static const char* sourceName()
+{
+    const char* name = __FILE__;
+    for (const char* p = __FILE__; *p; p++)
+        if (*p == '/' || *p == '\\') name = p + 1;
+    return name;
+}
 
 // A failed internal check: its condition, this file's name and the line; exit 1.
 [[noreturn]] void checkFailed(const char* condition, int line)
 {
-    fprintf(stderr, "seating: %s:%d: check failed: %s\n", strrchr("/" __FILE__, '/') + 1, line, condition);
+    fprintf(stderr, "seating: %s:%d: check failed: %s\n", sourceName(), line, condition);
     exit(1);
 }
 
-[[noreturn]] static void fail(const std::string& message)
-{
-    fprintf(stderr, "seating: %s\n", message.c_str());
-    exit(1);
-}
+// (p + step) mod n, for a seat 0 <= p < n and a step 0 <= step <= n.
+static inline long long stepOn(long long p, long long step, long long n) { return p + step >= n ? p + step - n : p + step; }
 
 int gcd(int a, int b) { return a == 0 ? b : gcd(b % a, a); } // Euclid, by remainders
 
@@ -49,24 +54,19 @@ int gcd(int a, int b) { return a == 0 ? b : gcd(b % a, a); } // Euclid, by remai
 // (modulo n). One whole cycle when count is its length.
 void push(int start, bool value, int* cells, int n, int step, int count)
 {
-    long long p = start;
-    for (int i = 0; i < count; i++) {
-        cells[p] = value;
-        p += step;
-        if (p >= n) p -= n;
-    }
+    for (long long i = 0, p = start; i < count; i++, p = stepOn(p, step, n)) cells[p] = value;
 }
 
 // d(p): value of seat p+b minus value of seat p in any seating that fits, the
 // change of the count from the window of seat p+k to that of seat p+k+1.
 static inline long long difference(const std::vector<int>& counts, long long p, int n, int k)
 {
-    long long at = p + k >= n ? p + k - n : p + k;
-    long long next = at + 1 == n ? 0 : at + 1;
-    return (long long)counts[next] - counts[at];
+    long long at = stepOn(p, k, n);
+    return (long long)counts[stepOn(at, 1, n)] - counts[at];
 }
 
-// Every free cycle has as many seats below b as any other (b/c of them).
+// Every free cycle has as many seats below b as any other (b/c of them). The
+// check stays on line 72: its report names that line.
 static void checkFreeCycle(int globCnt, int cnt)
 {
     if (globCnt != cnt) checkFailed("globCnt == cnt", __LINE__);
@@ -91,7 +91,7 @@ bool checkAnswer(const int* cells, int n, int k, const std::vector<int>& counts)
     auto differs = [](const int* in, const int* out, const int* want, long long j) {
         return unsigned(want[j]) - unsigned(want[j - 1]) - unsigned((in[j] != 0) - (out[j] != 0));
     };
-    for (long long i = 1, enter = k + 1 == n ? 0 : k + 1, leave = n - k; i < n;) {
+    for (long long i = 1, enter = stepOn(k, 1, n), leave = n - k; i < n;) {
         long long run = std::min({n - i, n - enter, n - leave}), j = 0;
         const int *in = cells + enter, *out = cells + leave, *want = counts.data() + i;
         for (unsigned any = 0; j + block <= run; j += block) {
@@ -101,8 +101,8 @@ bool checkAnswer(const int* cells, int n, int k, const std::vector<int>& counts)
         for (; j < run; j++)
             if (differs(in, out, want, j)) return false;
         i += run;
-        enter = enter + run == n ? 0 : enter + run;
-        leave = leave + run == n ? 0 : leave + run;
+        enter = stepOn(enter, run, n);
+        leave = stepOn(leave, run, n);
     }
     return true;
 }
@@ -111,16 +111,16 @@ bool checkAnswer(const int* cells, int n, int k, const std::vector<int>& counts)
 // seat p (which holds v) back to p. False when a seat would leave 0..1.
 static bool walk(const std::vector<int>& counts, int n, int k, int b, int L, long long p, int v)
 {
-    long long at = p + k >= n ? p + k - n : p + k, value = v; // at = (p+k) mod n
+    long long at = stepOn(p, k, n), value = v; // the count of the window of seat p+k
     for (long long left = L; left > 0;) {
         // Steps in which neither seat p+b nor count at+1 goes past n-1 run
         // without wrapping; the step that wraps is taken on its own.
         long long run = std::min({left, p + b < n ? (n - 1 - b - p) / b + 1 : 0,
                                   at + 1 < n ? (n - 2 - at) / b + 1 : 0});
         if (run == 0) {
-            value += (long long)counts[at + 1 == n ? 0 : at + 1] - counts[at];
-            p = p + b >= n ? p + b - n : p + b;
-            at = at + b >= n ? at + b - n : at + b;
+            value += (long long)counts[stepOn(at, 1, n)] - counts[at];
+            p = stepOn(p, b, n);
+            at = stepOn(at, b, n);
             if (value != 0 && value != 1) return false;
             ans[p] = int(value);
             left--;
@@ -134,7 +134,7 @@ static bool walk(const std::vector<int>& counts, int n, int k, int b, int L, lon
             if (seat == last) break;
         }
         p += run * b;
-        at = at + run * b >= n ? at + run * b - n : at + run * b;
+        at = stepOn(at, run * b, n);
         left -= run;
     }
     return true;
@@ -155,7 +155,7 @@ static bool rebuild(const std::vector<int>& counts, int n, int k)
         bool determined = false;
         for (int seen = 0; seen < L && !determined; seen++) {
             long long d = difference(counts, pos, n, k);
-            long long next = pos + b >= n ? pos + b - n : pos + b;
+            long long next = stepOn(pos, b, n);
             if (d == 1 || d == -1) {
                 int v = d == 1;
                 ans[next] = v;
@@ -186,153 +186,312 @@ static bool rebuild(const std::vector<int>& counts, int n, int k)
     return checkAnswer(ans, n, k, counts);
 }
 
-// ---- Input: whitespace-separated tokens through one reused buffer ----
+// ---- input: the same in every solver ----
+// The task files, and whitespace-separated tokens read once, front to back,
+// through one reused buffer: inBuf[inPos, inLen) holds the bytes not yet
+// taken, and inBuf[inLen] is always 0, a stop byte that ends every digit and
+// blank loop without a test of the buffer's end. refill() moves the bytes
+// still needed (from the start of the last token on) to the front and reads
+// more behind them, so a token that crosses the end of one read stays whole.
+// The place of a token (line:column) is counted from the bytes already read,
+// so an error report never reads the input again: it works on a pipe too.
+// Items are named by a printf format with up to two indices ("a[%lld]").
 
-static char inBuf[(1 << 16) + 1]; // the bytes read, then a 0 that ends every scan
+#ifndef INPUT_BUFFER_BYTES
+#define INPUT_BUFFER_BYTES (1 << 20)
+#endif
+static const size_t inCapacity = INPUT_BUFFER_BYTES;
+static_assert(inCapacity >= 64, "a token's shown text must fit in the buffer");
+// The stop byte, and seven more so that an eight-byte load that starts at or
+// before the stop byte stays inside the array.
+static char inBuf[inCapacity + 8];
 static size_t inPos = 0, inLen = 0;
-static long long inStart = 0; // file offset of inBuf[0]
+static size_t inToken = 0;        // start of the last token, kept for a report on it
+static bool inEof = false;        // nothing more to read after inBuf[inLen - 1]
+static long long inOffset = 0;    // file offset of inBuf[0]
+static long long inLine = 1, inColumn = 1; // place of inBuf[0]
+static bool inCountLines = true;  // false once no later report names a place
+// A token longer than the buffer is read in pieces; its place and shown text
+// are kept here, for the token whose rest starts at file offset inSavedFor.
+static long long inSavedFor = -1, inSavedLine, inSavedColumn;
+static std::string inSavedText;
 
-// The next byte without taking it, or -1 at the end of the input.
-static inline int peekByte()
+[[noreturn]] static void fail(const std::string& message)
 {
-    if (inPos == inLen) {
-        inStart += (long long)inLen;
-        inPos = 0;
-        inLen = fread(inBuf, 1, sizeof inBuf - 1, stdin);
-        inBuf[inLen] = 0;
-        if (inLen == 0) {
+    fprintf(stderr, "%s: %s\n", taskName, message.c_str());
+    exit(1);
+}
+
+// Opens the task files before anything is read, so that <task>.out exists
+// (empty) whatever happens next. The input is read as bytes ("rb"), so that
+// every platform reads the same tokens; the answer is written as text.
+static void openTaskFiles()
+{
+    FILE* in = freopen(inName, "rb", stdin);
+    int inErrno = errno;
+    if (!freopen(outName, "w", stdout)) fail(std::string("cannot open ") + outName + ": " + strerror(errno));
+    if (!in) fail(std::string("cannot open ") + inName + ": " + strerror(inErrno));
+}
+
+// Writes out whatever the answer left buffered; a failed write is an error.
+static void closeOutput()
+{
+    if (fflush(stdout) != 0 || ferror(stdout)) fail(std::string("cannot write ") + outName + ": " + strerror(errno));
+}
+
+static inline bool isBlank(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// The line feeds among [p, end). Sixteen byte-wide counters take sixteen
+// bytes a step, which compilers turn into one vector compare and subtract;
+// a chunk of 128 bytes adds at most 8 to each, so none of them overflows.
+static long long countLineEnds(const char* p, const char* end)
+{
+    long long lines = 0;
+    for (; end - p >= 128; p += 128) {
+        unsigned char lane[16] = {};
+        for (int j = 0; j < 128; j += 16)
+            for (int l = 0; l < 16; l++) lane[l] += p[j + l] == '\n';
+        for (int l = 0; l < 16; l++) lines += lane[l];
+    }
+    for (; p < end; p++) lines += *p == '\n';
+    return lines;
+}
+
+// Line and column of inBuf[at].
+static void placeOf(size_t at, long long& line, long long& column)
+{
+    long long lines = countLineEnds(inBuf, inBuf + at);
+    line = inLine + lines;
+    size_t lineStart = at;
+    while (lineStart > 0 && inBuf[lineStart - 1] != '\n') lineStart--;
+    column = lines == 0 ? inColumn + (long long)at : (long long)(at - lineStart) + 1;
+}
+
+// Drops the bytes before the last token (or before inPos, if that comes
+// first), moves the rest to the front and reads more behind it.
+static void refill()
+{
+    size_t keep = inPos < inToken ? inPos : inToken;
+    if (inCountLines) placeOf(keep, inLine, inColumn);
+    memmove(inBuf, inBuf + keep, inLen - keep);
+    inOffset += (long long)keep;
+    inLen -= keep;
+    inPos -= keep;
+    inToken -= keep;
+    if (!inEof && inLen < inCapacity) {
+        size_t want = inCapacity - inLen;
+        size_t got = fread(inBuf + inLen, 1, want, stdin);
+        if (got < want) {
             if (ferror(stdin)) fail(std::string("cannot read ") + inName + ": " + strerror(errno));
-            return -1;
+            inEof = true;
+        }
+        inLen += got;
+    }
+    inBuf[inLen] = 0;
+}
+
+// The last token as a message shows it: at most 40 bytes, unprintable bytes
+// escaped, "..." when it goes on.
+static std::string tokenText()
+{
+    if (inSavedFor == inOffset + (long long)inToken) return inSavedText;
+    while (!inEof && inLen - inToken <= 40) {
+        inPos = inToken;
+        refill();
+    }
+    std::string text;
+    for (size_t i = inToken; i < inLen && !isBlank((unsigned char)inBuf[i]); i++) {
+        if (text.size() >= 40) return text + "...";
+        unsigned char c = (unsigned char)inBuf[i];
+        if (c >= 0x20 && c < 0x7f && c != '"' && c != '\\') text += char(c);
+        else {
+            char escaped[8];
+            snprintf(escaped, sizeof escaped, "\\x%02x", c);
+            text += escaped;
         }
     }
-    return (unsigned char)inBuf[inPos];
+    return text;
 }
 
-static inline bool isSpace(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-static inline void skipSpace()
+// Reports a problem with the last token: "<in>:line:column: item: why".
+[[noreturn]] static void failAtToken(const char* item, long long i, long long j, const std::string& why)
 {
-    for (int c = peekByte(); c >= 0 && isSpace(c); c = peekByte()) ++inPos;
+    long long line = inSavedLine, column = inSavedColumn;
+    if (inSavedFor != inOffset + (long long)inToken) placeOf(inToken, line, column);
+    char name[128];
+    snprintf(name, sizeof name, item, i, j);
+    fail(std::string(inName) + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + name + ": " + why);
 }
 
-// Why the last readNumber failed, and where its token starts.
-enum ReadError { readEof, readNotNumber, readOutOfRange };
-static ReadError readError;
-static long long tokenOffset;
-
-// Reads the next token as an integer in [lo, hi]. False when the input has
-// ended or the token is not wholly such a number; reportRead then explains.
-static bool readNumber(long long& value, long long lo, long long hi)
+// The slow, general path of readInt: any token, and every failure.
+static long long readNumber(long long lo, long long hi, const char* item, long long i, long long j)
 {
-    skipSpace();
-    tokenOffset = inStart + (long long)inPos;
-    int c = peekByte();
-    if (c < 0) { readError = readEof; return false; }
-    bool negative = c == '-';
-    if (c == '-' || c == '+') { ++inPos; c = peekByte(); }
+    for (;;) {
+        while (isBlank((unsigned char)inBuf[inPos])) inPos++;
+        inToken = inPos;
+        if (inPos < inLen || inEof) break;
+        refill();
+    }
+    if (inPos == inLen) failAtToken(item, i, j, "expected an integer, found end of file");
+    size_t p = inPos;
+    bool negative = inBuf[p] == '-', digits = false, tooBig = false;
+    p += inBuf[p] == '-' || inBuf[p] == '+';
     unsigned long long magnitude = 0;
-    bool digits = false, tooBig = false;
-    for (; c >= '0' && c <= '9'; c = peekByte()) {
-        digits = true;
-        if (magnitude > 1000000000000000000ULL) tooBig = true;
-        else magnitude = magnitude * 10 + unsigned(c - '0');
-        ++inPos;
+    for (;;) {
+        for (unsigned d; (d = (unsigned char)inBuf[p] - '0') < 10; p++) {
+            digits = true;
+            if (magnitude >= 1000000000000000000ULL) tooBig = true;
+            else magnitude = magnitude * 10 + d;
+        }
+        if (p < inLen || inEof) break;
+        if (inToken == 0 && inLen == inCapacity) {
+            // The token fills the buffer: keep its place and shown text, and
+            // let refill drop the bytes read so far.
+            if (inSavedFor != inOffset) {
+                placeOf(0, inSavedLine, inSavedColumn);
+                inSavedText = tokenText();
+            }
+            inSavedFor = inOffset + (long long)p;
+            inToken = p;
+        }
+        inPos = p;
+        refill();
+        p = inPos;
     }
-    if (!digits || (c >= 0 && !isSpace(c))) { readError = readNotNumber; return false; }
-    if (tooBig || magnitude > (negative ? 1ULL << 63 : (1ULL << 63) - 1)) { readError = readOutOfRange; return false; }
-    value = negative ? (long long)(0 - magnitude) : (long long)magnitude;
-    if (value < lo || value > hi) { readError = readOutOfRange; return false; }
-    return true;
+    if (!digits || (p < inLen && !isBlank((unsigned char)inBuf[p])))
+        failAtToken(item, i, j, "expected an integer, found \"" + tokenText() + "\"");
+    long long value = negative ? (long long)(0 - magnitude) : (long long)magnitude;
+    if (tooBig || magnitude > (negative ? 1ULL << 63 : (1ULL << 63) - 1) || value < lo || value > hi)
+        failAtToken(item, i, j,
+                    tokenText() + " is out of range [" + std::to_string(lo) + ", " + std::to_string(hi) + "]");
+    inPos = p;
+    return value;
 }
 
-// The line:column of a file offset and, from there, the token's text (at most
-// 40 bytes, unprintable bytes escaped), read again from the input file.
-static std::string describeToken(long long offset, std::string& text)
+// Parses the usual token in place: blanks, an optional '-', 1 to 17 digits,
+// then a blank. Moves p to the token's first byte and returns the byte after
+// its digits, with value set; returns nullptr for anything else (a '+', a
+// long or malformed token, or the stop byte at the end of the data), which
+// then goes to readNumber.
+static inline const char* scanInt(const char*& p, long long& value)
 {
-    FILE* f = fopen(inName, "rb");
-    long long line = 1, column = 1;
-    for (long long i = 0; f && i < offset; ++i) {
-        int c = fgetc(f);
-        if (c == EOF) break;
-        if (c == '\n') line++, column = 1;
-        else column++;
+    while (isBlank((unsigned char)*p)) p++;
+    const char* q = p + (*p == '-');
+    const char* digits = q;
+    unsigned long long magnitude = 0;
+    for (unsigned d; (d = (unsigned char)*q - '0') < 10; q++) magnitude = magnitude * 10 + d;
+    if (q == digits || q - digits > 17 || !isBlank((unsigned char)*q)) return nullptr;
+    value = *p == '-' ? -(long long)magnitude : (long long)magnitude;
+    return q;
+}
+
+// Reads the next token from p on as an integer in [lo, hi] and moves p past
+// it, or reports the token as item and exits: at the end of the input, when
+// the token is not wholly a decimal integer, or when it is out of range. The
+// usual token is parsed in place; readNumber takes the rest, and may refill
+// the buffer (p then points into the new data).
+static inline long long readIntAt(const char*& p, long long lo, long long hi, const char* item, long long i = 0,
+                                  long long j = 0)
+{
+    const char* start = p;
+    long long value;
+    const char* end = scanInt(start, value);
+    if (end && value >= lo && value <= hi) {
+        inToken = size_t(start - inBuf);
+        p = end;
+        return value;
     }
-    for (int c; f && (c = fgetc(f)) != EOF && !isSpace(c);) {
-        if (text.size() >= 40) { text += "..."; break; }
-        if (c >= 0x20 && c < 0x7f && c != '"' && c != '\\') text += char(c);
-        else { char esc[8]; snprintf(esc, sizeof esc, "\\x%02x", c); text += esc; }
-    }
-    if (f) fclose(f);
-    return std::string(inName) + ":" + std::to_string(line) + ":" + std::to_string(column);
+    inPos = size_t(start - inBuf);
+    value = readNumber(lo, hi, item, i, j);
+    p = inBuf + inPos;
+    return value;
 }
 
-// Reports the last failed read for the item it was meant to fill.
-[[noreturn]] static void reportRead(const std::string& item, long long lo, long long hi)
+// readIntAt at the reading position.
+static inline long long readInt(long long lo, long long hi, const char* item, long long i = 0, long long j = 0)
 {
-    std::string text;
-    std::string place = describeToken(tokenOffset, text);
-    if (readError == readEof) fail(place + ": " + item + ": expected an integer, found end of file");
-    if (readError == readNotNumber) fail(place + ": " + item + ": expected an integer, found \"" + text + "\"");
-    fail(place + ": " + item + ": " + text + " is out of range [" + std::to_string(lo) + ", " +
-         std::to_string(hi) + "]");
+    const char* p = inBuf + inPos;
+    long long value = readIntAt(p, lo, hi, item, i, j);
+    inPos = size_t(p - inBuf);
+    return value;
 }
 
-// Reports a number that was read but breaks a bound, at its token.
-[[noreturn]] static void reportBound(long long offset, const std::string& item, const std::string& why)
+// Room to make at first for declared items that are still to come: no more
+// than the rest of the input can hold when its size is known (an item takes
+// at least minBytes bytes with its separator), and a modest amount when it is
+// not (a pipe). Containers grow from there as the items arrive.
+[[maybe_unused]] static size_t initialRoom(long long declared, long long minBytes)
 {
-    std::string text;
-    fail(describeToken(offset, text) + ": " + item + ": " + why);
+    long long room = 1 << 16;
+    struct stat st;
+    if (fstat(fileno(stdin), &st) == 0 && S_ISREG(st.st_mode))
+        room = ((long long)st.st_size - inOffset - (long long)inPos) / minBytes + 1;
+    return size_t(room < 0 ? 0 : room < declared ? room : declared);
 }
+// ---- end of input ----
 
-// Asks for transparent huge pages on a large array before it is first touched:
-// here a fault per 2 MiB costs much less than 512 faults on 4 KiB pages.
-static void adviseHugePages(const void* data, size_t bytes)
+// ---- Memory and byte words ----
+
+// Room for count ints, not yet touched. On Linux the block starts on a 2 MiB
+// boundary and asks for transparent huge pages, so that the first touches of
+// fresh memory fault once per 2 MiB instead of once per 4 KiB; elsewhere it
+// is plain memory.
+static int* newInts(size_t count)
 {
-#ifdef MADV_HUGEPAGE
-    const uintptr_t huge = uintptr_t(2) << 20;
-    uintptr_t begin = (uintptr_t(data) + huge - 1) & ~(huge - 1), end = (uintptr_t(data) + bytes) & ~(huge - 1);
-    if (end > begin) madvise((void*)begin, end - begin, MADV_HUGEPAGE);
+    size_t bytes = std::max<size_t>(count, 1) * sizeof(int);
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    const size_t hugePage = size_t(2) << 20;
+    bytes = (bytes + hugePage - 1) / hugePage * hugePage;
+    void* ints = aligned_alloc(hugePage, bytes);
+    if (ints) madvise(ints, bytes, MADV_HUGEPAGE);
+#else
+    void* ints = malloc(bytes);
 #endif
+    if (!ints) throw std::bad_alloc();
+    return static_cast<int*>(ints);
 }
 
-// n seats, not yet written, on huge pages where the system allows: the array
-// starts on a 2 MiB boundary so that every page of it can be huge.
-static int* allocateSeats(size_t n)
-{
-    const size_t huge = size_t(2) << 20;
-    size_t bytes = (n * sizeof(int) + huge - 1) / huge * huge;
-    int* seats = static_cast<int*>(aligned_alloc(huge, bytes));
-    if (!seats) throw std::bad_alloc();
-    adviseHugePages(seats, bytes);
-    return seats;
-}
-
-// The eight bytes from p as one number, p[0] lowest.
-static inline uint64_t littleEndian8(const unsigned char* p)
+// The eight bytes at p as one number, p[0] in the lowest byte, and back.
+static inline uint64_t load8(const char* p)
 {
     uint64_t x = 0;
     if constexpr (std::endian::native == std::endian::little) memcpy(&x, p, 8);
-    else for (int i = 7; i >= 0; i--) x = x << 8 | p[i];
+    else for (int i = 7; i >= 0; i--) x = x << 8 | (unsigned char)p[i];
     return x;
 }
+static inline void store8(char* p, uint64_t x)
+{
+    if constexpr (std::endian::native == std::endian::little) memcpy(p, &x, 8);
+    else for (int i = 0; i < 8; i++) p[i] = char(x >> 8 * i);
+}
+
+// A word whose bytes 0, 2, 4, 6 hold even and bytes 1, 3, 5, 7 hold odd.
+static constexpr uint64_t alternating(unsigned char even, unsigned char odd)
+{
+    return 0x0001000100010001ULL * (even | unsigned(odd) << 8);
+}
+
+// ---- Input of the counts ----
 
 // Parses the counts that follow in the buffer, in place, into out (at most
-// max of them). Stops before anything unusual: a token that may go on past the
-// buffer, a sign '+', more than 10 digits, a value outside 32 bits, no number;
-// readNumber then takes that token. Returns how many counts were parsed.
+// max of them), and stops before anything else: the stop byte at the end of
+// the data, or a token that only readNumber reads. Returns how many it parsed.
 static size_t parseCounts(int* out, size_t max)
 {
-    const unsigned char* p = (const unsigned char*)inBuf + inPos;
-    const unsigned char* end = (const unsigned char*)inBuf + inLen;
+    const char* p = inBuf + inPos;
     size_t parsed = 0;
     while (parsed < max) {
         // The common case first: four one-digit counts, each after one blank
-        // (" 3 0 2 1"), and white space after the last, eight bytes at a time.
-        // In x the blanks become 0 and the digits 0..9; bad marks anything else.
-        while (max - parsed >= 4 && end - p > 8 && isSpace(p[8])) {
-            uint64_t x = littleEndian8(p) ^ 0x3020302030203020;
-            uint64_t bad = (x | (x + 0x0600060006000600)) & 0xf0fff0fff0fff0ff;
-            if (bad) break;
+        // (" 3 0 2 1"), and a blank after the last, eight bytes at a time.
+        // Xor with ' ' at the even bytes and '0' at the odd ones turns the
+        // blanks into 0 and the digits into 0..9; a digit byte above 9 gets
+        // a high bit when 6 is added, so bad is not 0 unless the form holds.
+        while (max - parsed >= 4) {
+            uint64_t x = load8(p) ^ alternating(' ', '0');
+            uint64_t bad = (x | (x + alternating(0, 6))) & alternating(0xff, 0xf0);
+            // With bad 0, p[0..7] are data (the stop byte never fits the
+            // form), so p[8] is at most the stop byte.
+            if (bad || !isBlank((unsigned char)p[8])) break;
             out[parsed] = int(x >> 8 & 15);
             out[parsed + 1] = int(x >> 24 & 15);
             out[parsed + 2] = int(x >> 40 & 15);
@@ -341,46 +500,27 @@ static size_t parseCounts(int* out, size_t max)
             p += 8;
         }
         if (parsed == max) break;
-        const unsigned char* t = p;
-        while (isSpace(*t)) ++t; // the 0 after the buffer ends this
-        const unsigned char* start = t;
-        bool negative = *t == '-';
-        t += negative;
-        unsigned digit = unsigned(*t) - '0';
-        if (digit >= 10) break;
-        unsigned long long magnitude = digit;
-        while ((digit = unsigned(*++t) - '0') < 10) magnitude = magnitude * 10 + digit;
-        if (!isSpace(*t) || t - start > 11) break; // also a token that reaches the buffer's end
-        long long value = negative ? -(long long)magnitude : (long long)magnitude;
-        if (value < INT_MIN || value > INT_MAX) break;
+        long long value;
+        const char* start = p;
+        const char* end = scanInt(start, value);
+        if (!end || value < INT_MIN || value > INT_MAX) break;
         out[parsed++] = int(value);
-        p = t;
+        p = end;
     }
-    inPos = size_t((const char*)p - inBuf);
+    inPos = size_t(p - inBuf);
     return parsed;
 }
 
-// Reads the n counts. The array grows as counts arrive, never beyond what the
-// rest of the file can hold (a count and a separator take two bytes at least),
-// so a file that declares more counts than it has fails before much is allocated.
+// Reads the n counts; the array grows as they arrive.
 static std::vector<int> readCounts(int n)
 {
     std::vector<int> counts;
-    struct stat st;
-    if (fstat(fileno(stdin), &st) == 0 && S_ISREG(st.st_mode)) {
-        long long room = (st.st_size - inStart - (long long)inPos) / 2 + 1;
-        counts.reserve(size_t(room < 0 ? 0 : room < n ? room : n));
-        adviseHugePages(counts.data(), counts.capacity() * sizeof(int));
-    }
+    counts.reserve(initialRoom(n, 2));
     int block[4096];
     while (counts.size() < size_t(n)) {
         size_t parsed = parseCounts(block, std::min(sizeof block / sizeof *block, size_t(n) - counts.size()));
         counts.insert(counts.end(), block, block + parsed);
-        if (parsed == 0 && counts.size() < size_t(n)) {
-            long long value;
-            if (!readNumber(value, INT_MIN, INT_MAX)) reportRead("counts[" + std::to_string(counts.size()) + "]", INT_MIN, INT_MAX);
-            counts.push_back(int(value));
-        }
+        if (parsed == 0) counts.push_back(int(readInt(INT_MIN, INT_MAX, "counts[%lld]", (long long)counts.size())));
     }
     return counts;
 }
@@ -405,13 +545,6 @@ static void writeText(const char* text)
     outLen += length;
 }
 
-// Stores x in the eight bytes from p, lowest byte first.
-static inline void storeLittleEndian8(unsigned char* p, uint64_t x)
-{
-    if constexpr (std::endian::native == std::endian::little) memcpy(p, &x, 8);
-    else for (int i = 0; i < 8; i++) p[i] = (unsigned char)(x >> 8 * i);
-}
-
 // "YES", then the seats 0 or 1 on one line, separated by single spaces.
 static void writeSeating(const int* seats, int n)
 {
@@ -419,14 +552,16 @@ static void writeSeating(const int* seats, int n)
     for (int i = 0; i < n;) {
         if (outLen + 2 > sizeof outBuf) flushOut();
         int block = std::min(n - i, int((sizeof outBuf - outLen) / 2));
-        unsigned char* out = (unsigned char*)outBuf + outLen;
+        char* out = outBuf + outLen;
         const int* from = seats + i;
         int j = 0;
-        for (; j + 4 <= block; j += 4) // four seats "a b c d " in one eight-byte store
-            storeLittleEndian8(out + 2 * j, 0x2030203020302030 | uint64_t(from[j]) | uint64_t(from[j + 1]) << 16 |
-                                                uint64_t(from[j + 2]) << 32 | uint64_t(from[j + 3]) << 48);
+        // Four seats "a b c d " in one eight-byte store: '0' plus the seat at
+        // the even bytes, ' ' at the odd ones.
+        for (; j + 4 <= block; j += 4)
+            store8(out + 2 * j, alternating('0', ' ') | uint64_t(from[j]) | uint64_t(from[j + 1]) << 16 |
+                                    uint64_t(from[j + 2]) << 32 | uint64_t(from[j + 3]) << 48);
         for (; j < block; j++) {
-            out[2 * j] = (unsigned char)('0' + from[j]);
+            out[2 * j] = char('0' + from[j]);
             out[2 * j + 1] = ' ';
         }
         outLen += 2 * size_t(block);
@@ -437,22 +572,17 @@ static void writeSeating(const int* seats, int n)
 
 int main()
 {
-    FILE* in = freopen(inName, "r", stdin);
-    int inErrno = errno;
-    if (!freopen(outName, "w", stdout)) fail(std::string("cannot open ") + outName + ": " + strerror(errno));
-    if (!in) fail(std::string("cannot open ") + inName + ": " + strerror(inErrno));
-
+    openTaskFiles();
     try {
-        long long n, k;
-        if (!readNumber(n, INT_MIN, INT_MAX)) reportRead("n", INT_MIN, INT_MAX);
-        if (n < 1) reportBound(tokenOffset, "n", "n = " + std::to_string(n) + " is below 1");
-        if (!readNumber(k, INT_MIN, INT_MAX)) reportRead("k", INT_MIN, INT_MAX);
-        if (k < 0) reportBound(tokenOffset, "k", "k = " + std::to_string(k) + " is below 0");
+        long long n = readInt(INT_MIN, INT_MAX, "n");
+        if (n < 1) failAtToken("n", 0, 0, "n = " + std::to_string(n) + " is below 1");
+        long long k = readInt(INT_MIN, INT_MAX, "k");
+        if (k < 0) failAtToken("k", 0, 0, "k = " + std::to_string(k) + " is below 0");
         if (2 * k + 1 > n)
-            reportBound(tokenOffset, "k", "2k+1 = " + std::to_string(2 * k + 1) + " exceeds n = " + std::to_string(n));
+            failAtToken("k", 0, 0, "2k+1 = " + std::to_string(2 * k + 1) + " exceeds n = " + std::to_string(n));
 
         std::vector<int> counts = readCounts(int(n));
-        ans = allocateSeats(size_t(n));
+        ans = newInts(size_t(n));
         if (rebuild(counts, int(n), int(k))) writeSeating(ans, int(n));
         else writeText("NO\n");
         free(ans);
@@ -460,6 +590,6 @@ int main()
         fail("out of memory");
     }
     flushOut();
-    if (fflush(stdout) != 0 || ferror(stdout)) fail(std::string("cannot write ") + outName + ": " + strerror(errno));
+    closeOutput();
     return 0;
 }
