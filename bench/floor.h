@@ -1,9 +1,9 @@
 // The I/O floor's reading and parsing: the least any solver must do with its
 // input. One reused buffer of Capacity bytes with a stop byte (0) after the
 // data, so the blank and digit loops test no end: the stop byte ends them like
-// any other byte, and only then is the position compared with the end. A token
-// that the end cuts is moved to the front and the rest of the buffer is filled
-// again. The buffer's size is a parameter so that the tests can cut tokens at
+// any other byte, and only then is the position compared with the end, once per
+// token. A token that the end cuts is moved to the front and the rest of the
+// buffer is filled again. The buffer's size is a parameter so that the tests can cut tokens at
 // every place with a small one.
 #pragma once
 #include <bit>
@@ -30,6 +30,39 @@ inline bool blank(char c)
     return u <= ' ' && (blanks >> u & 1);
 }
 
+// The token at p (not a blank) as an optionally negative decimal integer,
+// modulo 2^64; p is left on the byte after its digits. Its first byte (a
+// digit or '-') is stepped over whatever it is, so that where the next bytes
+// are read does not wait for it. At the stop byte, p goes one past it, onto the
+// second 0.
+inline uint64_t token(const char*& p)
+{
+    unsigned first = unsigned((unsigned char)*p) - '0';
+    uint64_t negative = *p == '-';
+    uint64_t x = first & (0 - uint64_t(first < 10)); // 0 for the sign (a mask: no branch)
+    ++p;
+    for (unsigned d; (d = unsigned((unsigned char)*p) - '0') < 10; ++p) x = x * 10 + d;
+    return (x ^ (0 - negative)) + negative;
+}
+
+// Reads the tokens of [p, end) that end before end, and returns where the
+// first one that does not (that the end cuts) begins: end if none.
+inline const char* scanIntegers(const char* p, const char* end, Checksum& c)
+{
+    uint64_t tokens = c.tokens, sum = c.sum; // kept in registers through the loop
+    for (;;) {
+        while (blank(*p)) ++p;
+        const char* start = p;
+        uint64_t value = token(p);
+        if (p >= end) {
+            c.tokens = tokens, c.sum = sum;
+            return start;
+        }
+        ++p; // the byte after a token is a blank (or a byte a solver rejects)
+        tokens++, sum += value;
+    }
+}
+
 // Use with static storage, or value-initialised, so the bytes past the data
 // that the word loop loads (and ignores) are never indeterminate.
 template <size_t Capacity>
@@ -45,11 +78,12 @@ struct Floor {
     {
         in = file;
         end = buf;
-        *end = 0;
+        end[0] = end[1] = 0;
     }
 
     // Moves [from, end) to the front and fills the rest of the buffer. False
-    // when nothing more was read (the end of the input).
+    // when nothing more was read: the input has ended, and the token moved to
+    // the front, if any, is its last; a blank is put after it.
     bool refill(const char* from)
     {
         size_t carry = size_t(end - from);
@@ -57,34 +91,9 @@ struct Floor {
         memmove(buf, from, carry);
         size_t got = fread(buf + carry, 1, Capacity - carry, in);
         end = buf + carry + got;
-        *end = 0;
+        if (got == 0 && carry > 0) *end++ = ' ';
+        end[0] = end[1] = 0; // the second 0 ends a token begun at the stop byte
         return got > 0;
-    }
-
-    // The next token as an optionally negative decimal integer, modulo 2^64;
-    // false at the end of the input.
-    bool number(const char*& p, uint64_t& value)
-    {
-        for (;;) {
-            while (blank(*p)) ++p;
-            const char* start = p;
-            uint64_t negative = *p == '-';
-            p += negative;
-            uint64_t x = 0;
-            for (unsigned d; (d = unsigned((unsigned char)*p) - '0') < 10; ++p) x = x * 10 + d;
-            value = (x ^ (0 - negative)) + negative;
-            // The byte after a token is a blank (or a byte a solver rejects): step over it.
-            if (p != end) {
-                ++p;
-                return true;
-            }
-            if (!refill(start)) { // the end of the input: a cut token is the last one
-                bool found = p != start;
-                p = end;
-                return found;
-            }
-            p = buf; // the cut token, now at the front, is parsed again
-        }
     }
 
     // Every token as an integer.
@@ -92,8 +101,12 @@ struct Floor {
     {
         Checksum c;
         const char* p = end;
-        for (uint64_t v; number(p, v);) c.tokens++, c.sum += v;
-        return c;
+        for (;;) {
+            const char* cut = scanIntegers(p, end, c);
+            bool any = cut != end;
+            if (!refill(cut) && !any) return c;
+            p = buf;
+        }
     }
 
     // laugh: the number, then the word (one token: it ends at the first
@@ -102,9 +115,19 @@ struct Floor {
     {
         Checksum c;
         const char* p = end;
-        uint64_t v;
-        if (!number(p, v)) return c;
-        c.tokens = 1, c.sum = v;
+        for (;;) {
+            while (blank(*p)) ++p;
+            const char* start = p;
+            uint64_t value = token(p);
+            if (p < end) {
+                c.tokens = 1, c.sum = value;
+                ++p;
+                break;
+            }
+            bool any = start != end;
+            if (!refill(start) && !any) return c;
+            p = buf;
+        }
         for (;;) {
             while (blank(*p)) ++p;
             if (p != end) break;
