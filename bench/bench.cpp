@@ -156,7 +156,8 @@ int main(int argc, char** argv)
         else if (arg == "--max-size" && i + 1 < argc) maxSize = atoll(argv[++i]);
         else if (programs.count(arg)) only.push_back(arg);
         else {
-            fprintf(stderr, "usage: bench [--runs N] [--plot FILE] [--max-size N] [pelmora|pencils|seating|laugh|path ...]\n");
+            fprintf(stderr, "usage: bench [--runs N] [--plot FILE] [--max-size N]"
+                            " [pelmora|pencils|seating|laugh|path ...]\n");
             return 2;
         }
     }

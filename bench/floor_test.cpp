@@ -152,8 +152,9 @@ TEST(IoFloor, EdgeInputs)
         onEveryBuffer(text, "integers \"" + text + "\"", IntegersCheck{});
         onEveryBuffer(text, "laugh \"" + text + "\"", LaughCheck{});
     }
-    for (std::string text : std::vector<std::string>{"3 aha", "3 aha\n", "3\r\n\taha\r\nxyz 77", "0 ", "0\n\n", "5 a\x01h\x1f" "a b",
-                             std::string("4 ah\0a\n", 7)}) {
+    std::vector<std::string> laughTexts = {"3 aha", "3 aha\n", "3\r\n\taha\r\nxyz 77", "0 ", "0\n\n",
+                                           "5 a\x01h\x1f" "a b", std::string("4 ah\0a\n", 7)};
+    for (const std::string& text : laughTexts) {
         onEveryBuffer(text, "laugh \"" + text + "\"", LaughCheck{});
     }
 }

@@ -43,7 +43,8 @@ std::string powerOfTen(int e)
 
 std::string secondsLabel(int e)
 {
-    static const char* const units[] = {"1 µs", "10 µs", "100 µs", "1 ms", "10 ms", "100 ms", "1 s", "10 s", "100 s"};
+    static const char* const units[] = {"1 µs", "10 µs", "100 µs", "1 ms", "10 ms",
+                                        "100 ms", "1 s",   "10 s",   "100 s"};
     return e >= -6 && e <= 2 ? units[e + 6] : powerOfTen(e) + " s";
 }
 
@@ -125,7 +126,8 @@ void panel(std::ostream& svg, double left, const std::string& title, const std::
         svg << "'/>\n";
         for (const PlotPoint& p : points)
             svg << "<circle cx='" << number(xs.at(p.size)) << "' cy='" << number(y.at(p.value)) << "' r='3' fill='"
-                << (line.dash.empty() ? line.color : "white") << "' stroke='" << line.color << "' stroke-width='1.5'/>\n";
+                << (line.dash.empty() ? line.color : "white") << "' stroke='" << line.color
+                << "' stroke-width='1.5'/>\n";
     }
 }
 
