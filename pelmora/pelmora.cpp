@@ -7,7 +7,7 @@
 // links, a walk of the link forest and binary lifting for the climb.
 // Memory: one table of floor(log2 n) + 1 rows of n ints (20 rows at n = 10^6,
 // 30 at most), used first for the range maxima and then for the lifting, plus
-// seven ints per position for the arrays: about 110 MB at n = 10^6.
+// six ints per position for the arrays: about 105 MB at n = 10^6.
 #include <algorithm>
 #include <bit>
 #include <cerrno>
@@ -17,7 +17,6 @@
 #include <cstring>
 #include <new>
 #include <string>
-#include <vector>
 #include <sys/stat.h>
 #if defined(__linux__)
 #include <sys/mman.h>
@@ -276,49 +275,58 @@ static inline long long readInt(long long lo, long long hi, const char* item, lo
 }
 // ---- end of input ----
 
-// Reads the n values into a, which grows as they arrive.
-static void readValues(int n, std::vector<int>& a)
+// ---- Memory ----
+
+// Room for bytes, not yet touched. On Linux the block starts on a 2 MiB
+// boundary and asks for transparent huge pages: the first touch of fresh
+// memory then faults once per 2 MiB instead of once per 4 KiB, and those
+// faults are most of the run time on large inputs otherwise. Elsewhere it is
+// plain memory.
+static void* newBlock(size_t bytes)
 {
-    a.reserve(initialRoom(n, 2));
-    for (int i = 0; i < n; ++i) a.push_back(int(readInt(INT_MIN, INT_MAX, "a[%lld]", i)));
+    bytes = std::max<size_t>(bytes, 1);
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    const size_t hugePage = size_t(2) << 20;
+    bytes = (bytes + hugePage - 1) / hugePage * hugePage;
+    void* block = aligned_alloc(hugePage, bytes);
+    if (block) madvise(block, bytes, MADV_HUGEPAGE);
+#else
+    void* block = malloc(bytes);
+#endif
+    if (!block) throw std::bad_alloc();
+    return block;
+}
+static int* newInts(size_t count) { return static_cast<int*>(newBlock(count * sizeof(int))); }
+
+// Reads the n values into a new array, which grows as they arrive.
+static int* readValues(int n)
+{
+    size_t room = initialRoom(n, 2);
+    int* a = newInts(room);
+    for (int i = 0; i < n; ++i) {
+        if (size_t(i) == room) {
+            room = std::min<size_t>(2 * room, size_t(n));
+            int* more = newInts(room);
+            memcpy(more, a, size_t(i) * sizeof(int));
+            free(a);
+            a = more;
+        }
+        a[i] = int(readInt(INT_MIN, INT_MAX, "a[%lld]", i));
+    }
+    return a;
 }
 
 // ---- The table: rows of n ints, shared by rangeMax and then jump ----
 
-// Room for count ints, not yet touched. On Linux the block starts on a 2 MiB
-// boundary and asks for transparent huge pages, so that the first touches of
-// fresh memory fault once per 2 MiB instead of once per 4 KiB; elsewhere it
-// is plain memory.
-static int* newTable(size_t count)
-{
-    size_t bytes = std::max<size_t>(count, 1) * sizeof(int);
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    const size_t hugePage = size_t(2) << 20;
-    bytes = (bytes + hugePage - 1) / hugePage * hugePage;
-    void* table = aligned_alloc(hugePage, bytes);
-    if (table) madvise(table, bytes, MADV_HUGEPAGE);
-#else
-    void* table = malloc(bytes);
-#endif
-    if (!table) throw std::bad_alloc();
-    return static_cast<int*>(table);
-}
-
-// floorLog[k] = floor(log2 k) for 1 <= k <= n; cell 0 holds 0.
-static std::vector<int> makeFloorLog(int n)
-{
-    std::vector<int> floorLog(size_t(n) + 1, 0);
-    for (int k = 2; k <= n; ++k) floorLog[k] = floorLog[k / 2] + 1;
-    return floorLog;
-}
+// floor(log2 k) for k >= 1.
+static inline int floorLog(size_t k) { return int(std::bit_width(k)) - 1; }
 
 // rangeMax row j (at rangeMax + j * n) holds at i the largest of
-// a[i .. min(n - 1, i + 2^j - 1)]. Only rows 0 .. floorLog[n] are built: no
+// a[i .. min(n - 1, i + 2^j - 1)]. Only rows 0 .. floorLog(n) are built: no
 // range is longer than n, so no query reads a higher row.
-static void buildRangeMax(int* rangeMax, int rows, const std::vector<int>& a)
+static void buildRangeMax(int* rangeMax, int rows, const int* a, size_t n)
 {
-    size_t n = a.size();
-    std::copy(a.begin(), a.end(), rangeMax);
+    std::copy(a, a + n, rangeMax);
     for (int j = 0; j + 1 < rows; ++j) {
         const int* row = rangeMax + j * n;
         int* next = rangeMax + (j + 1) * n;
@@ -328,6 +336,15 @@ static void buildRangeMax(int* rangeMax, int rows, const std::vector<int>& a)
         for (; i < n; ++i) next[i] = row[i];
     }
 }
+
+// Positions whose searches run together, in lockstep: one step of each per
+// round. The searches of a group are independent, so their table reads
+// overlap instead of each waiting on the one before.
+static const int lanes = 16;
+
+// pos moved by width when take holds, without a branch: the searches go
+// either way unpredictably.
+static inline size_t stepIf(size_t pos, size_t width, bool take) { return pos + (take ? width : 0); }
 
 // For every position i, by bisection over the table: nextNotSmaller[i], the
 // nearest later position with a value not smaller than a[i] (-1 if none), and
@@ -339,47 +356,45 @@ static void buildRangeMax(int* rangeMax, int rows, const std::vector<int>& a)
 // to the part already known to hold no match is either skipped whole (its
 // maximum shows no match in it) or kept, and the next, half as long, window is
 // tried inside it. About log2 n cells per search, one cell per step.
-// The last branchFreeSteps steps of a search read cells near i and go either way
-// unpredictably, so they add their step without a branch; the earlier steps
-// branch, which lets the processor read ahead instead of waiting on each cell
-// (together about a third faster than either way alone).
-static const int branchFreeSteps = 4;
-static long long findLinks(const std::vector<int>& a, const int* rangeMax, const int* floorLog,
-                           std::vector<int>& nextNotSmaller, std::vector<int>& prevGreater)
+static long long findLinks(const int* a, size_t n, const int* rangeMax, int* nextNotSmaller, int* prevGreater)
 {
-    size_t n = a.size();
     long long baseCount = 0;
-    for (size_t i = 0; i < n; ++i) {
-        int x = a[i];
-        // Right search: a[i+1 .. pos-1] are all smaller than x.
-        size_t pos = i + 1;
-        if (pos < n) {
-            for (int j = floorLog[n - pos]; j >= 0; --j) {
-                size_t width = size_t(1) << j;
-                if (j >= branchFreeSteps) {
-                    if (pos + width <= n && rangeMax[j * n + pos] < x) pos += width;
-                } else {
-                    pos += (pos + width <= n && rangeMax[j * n + pos] < x) ? width : 0;
-                }
+    for (size_t first = 0; first < n; first += lanes) {
+        size_t count = std::min<size_t>(lanes, n - first);
+        size_t right[lanes], left[lanes];
+        int x[lanes];
+        for (size_t t = 0; t < count; t++) {
+            x[t] = a[first + t];
+            right[t] = first + t + 1;
+            left[t] = first + t;
+        }
+        // Right searches: a[i+1 .. right-1] are all smaller than x. The first
+        // position of the group has the most room to the right.
+        for (int j = first + 1 < n ? floorLog(n - first - 1) : -1; j >= 0; j--) {
+            const int* row = rangeMax + j * n;
+            size_t width = size_t(1) << j;
+            for (size_t t = 0; t < count; t++) {
+                size_t pos = right[t];
+                right[t] = stepIf(pos, width, (pos + width <= n) & (row[std::min(pos, n - 1)] < x[t]));
             }
         }
-        nextNotSmaller[i] = pos < n ? int(pos) : -1;
-
-        // Left search: a[pos .. i-1] are all at most x.
-        pos = i;
-        if (pos > 0) {
-            for (int j = floorLog[pos]; j >= 0; --j) {
-                size_t width = size_t(1) << j;
-                if (j >= branchFreeSteps) {
-                    if (width <= pos && rangeMax[j * n + pos - width] <= x) pos -= width;
-                } else {
-                    pos -= (width <= pos && rangeMax[j * n + pos - width] <= x) ? width : 0;
-                }
+        // Left searches: a[left .. i-1] are all at most x. The last position
+        // of the group has the most room to the left.
+        for (int j = first + count - 1 > 0 ? floorLog(first + count - 1) : -1; j >= 0; j--) {
+            const int* row = rangeMax + j * n;
+            size_t width = size_t(1) << j;
+            for (size_t t = 0; t < count; t++) {
+                size_t pos = left[t];
+                left[t] = pos - stepIf(0, width, (width <= pos) & (row[pos >= width ? pos - width : 0] <= x[t]));
             }
         }
-        // pos = 0: no earlier value is greater than x.
-        prevGreater[i] = int(pos) - 1;
-        baseCount += (long long)(i - pos + 1);
+        for (size_t t = 0; t < count; t++) {
+            size_t i = first + t;
+            nextNotSmaller[i] = right[t] < n ? int(right[t]) : -1;
+            // left = 0: no earlier value is greater than x.
+            prevGreater[i] = int(left[t]) - 1;
+            baseCount += (long long)(i - left[t] + 1);
+        }
     }
     return baseCount;
 }
@@ -388,19 +403,18 @@ static long long findLinks(const std::vector<int>& a, const int* rangeMax, const
 
 // length[v]: depth of v in the forest (a root has depth 1); sumPath[v]: the sum
 // of prevGreater over the path from v's root down to v, both ends included.
-static std::vector<int> length;
-static std::vector<long long> sumPath;
+static int* length = nullptr;
+static long long* sumPath = nullptr;
 
 // Walks the forest. A parent always lies to the right of its child, so going
 // from n - 1 down to 0 meets every parent before its children: each node takes
 // its values from its parent, with no recursion and no child lists (the forest
 // needs no graph of its own, and a chain of n nodes needs no deep stack).
-static void walkForest(const std::vector<int>& nextNotSmaller, const std::vector<int>& prevGreater)
+static void walkForest(const int* nextNotSmaller, const int* prevGreater, size_t n)
 {
-    int n = int(nextNotSmaller.size());
-    length.assign(size_t(n), 0);
-    sumPath.assign(size_t(n), 0);
-    for (int v = n - 1; v >= 0; --v) {
+    length = newInts(n);
+    sumPath = static_cast<long long*>(newBlock(n * sizeof(long long)));
+    for (size_t v = n; v-- > 0;) {
         int parent = nextNotSmaller[v];
         if (parent < 0) {
             length[v] = 1;
@@ -414,11 +428,10 @@ static void walkForest(const std::vector<int>& nextNotSmaller, const std::vector
 
 // jump row j (at jump + j * n) holds at v the node 2^j steps above v, or v's
 // root when the tree is not that tall; a root points to itself. Rows
-// 0 .. floorLog[n] reach every ancestor (a tree is less than 2^(floorLog[n]+1)
+// 0 .. floorLog(n) reach every ancestor (a tree is less than 2^(floorLog(n)+1)
 // nodes tall); higher rows would hold only roots.
-static void buildJump(int* jump, int rows, const std::vector<int>& nextNotSmaller)
+static void buildJump(int* jump, int rows, const int* nextNotSmaller, size_t n)
 {
-    size_t n = nextNotSmaller.size();
     for (size_t v = 0; v < n; ++v) jump[v] = nextNotSmaller[v] < 0 ? int(v) : nextNotSmaller[v];
     for (int j = 1; j < rows; ++j) {
         const int* below = jump + (j - 1) * n;
@@ -431,29 +444,37 @@ static void buildJump(int* jump, int rows, const std::vector<int>& nextNotSmalle
 // bits; the values along a root path never decrease, so the test holds up to
 // the stop node and fails above it) and returns the largest gain, at least 0.
 // The gain of i sums i - prevGreater[u] over the nodes u from i up to the stop
-// node, the stop node excluded. A node d steps below its root starts at row
-// ceil(log2 d), the lowest whose entry for it is the root: higher rows would
-// only test the root again. (A root takes no step at all; the top row also
-// serves when ceil(log2 d) lies above it, as the rows reach 2^rows - 1 steps.)
-static long long bestGainOf(const std::vector<int>& a, int K, const int* jump, int rows)
+// node, the stop node excluded. The climbs of a group run in lockstep, like
+// the searches of findLinks. A node d steps below its root needs rows up to
+// ceil(log2 d) only (higher rows lead to the root as well), so a group starts
+// at the highest row one of its nodes needs; a root's climb stays where it is.
+static long long bestGainOf(const int* a, size_t n, int K, const int* jump, int rows)
 {
-    size_t n = a.size();
     long long bestGain = 0;
-    for (size_t i = 0; i < n; ++i) {
-        int d = length[i] - 1;
-        if (d == 0) continue;
-        int cur = int(i);
-        long long limit = (long long)K + a[i] - 1; // a[w] <= limit
-        for (int j = std::min(rows - 1, int(std::bit_width(unsigned(d - 1)))); j >= 0; --j) {
-            int w = jump[j * n + cur];
-            if (j >= branchFreeSteps) {
-                if (a[w] <= limit) cur = w;
-            } else {
-                cur = a[w] <= limit ? w : cur; // short steps: no branch, as in findLinks
+    for (size_t first = 0; first < n; first += lanes) {
+        size_t count = std::min<size_t>(lanes, n - first);
+        int cur[lanes];
+        long long limit[lanes]; // a[w] <= limit
+        int top = 0;
+        for (size_t t = 0; t < count; t++) {
+            size_t i = first + t;
+            cur[t] = int(i);
+            limit[t] = (long long)K + a[i] - 1;
+            int d = length[i] - 1;
+            if (d > 1) top = std::max(top, std::min(rows - 1, int(std::bit_width(unsigned(d - 1)))));
+        }
+        for (int j = top; j >= 0; j--) {
+            const int* row = jump + j * n;
+            for (size_t t = 0; t < count; t++) {
+                int w = row[cur[t]];
+                cur[t] = a[w] <= limit[t] ? w : cur[t];
             }
         }
-        long long gain = (long long)(length[i] - length[cur]) * (long long)i + sumPath[cur] - sumPath[i];
-        if (bestGain < gain) bestGain = gain;
+        for (size_t t = 0; t < count; t++) {
+            size_t i = first + t;
+            long long gain = (long long)(length[i] - length[cur[t]]) * (long long)i + sumPath[cur[t]] - sumPath[i];
+            if (bestGain < gain) bestGain = gain;
+        }
     }
     return bestGain;
 }
@@ -464,23 +485,24 @@ int main()
     try {
         int n = int(readInt(0, maxN, "n"));
         int K = int(readInt(INT_MIN, INT_MAX, "K"));
-        std::vector<int> a;
-        readValues(n, a);
+        int* a = readValues(n);
 
-        long long baseCount, bestGain;
-        {
-            std::vector<int> floorLog = makeFloorLog(n);
-            int rows = floorLog[n] + 1;
-            int* table = newTable(size_t(rows) * size_t(n));
-            buildRangeMax(table, rows, a);
-            std::vector<int> nextNotSmaller(a.size()), prevGreater(a.size());
-            baseCount = findLinks(a, table, floorLog.data(), nextNotSmaller, prevGreater);
-            walkForest(nextNotSmaller, prevGreater);
-            // rangeMax is no longer needed: its rows become jump.
-            buildJump(table, rows, nextNotSmaller);
-            bestGain = bestGainOf(a, K, table, rows);
-            free(table);
-        }
+        int rows = n > 0 ? floorLog(size_t(n)) + 1 : 1;
+        int* table = newInts(size_t(rows) * size_t(n));
+        buildRangeMax(table, rows, a, size_t(n));
+        int* nextNotSmaller = newInts(size_t(n));
+        int* prevGreater = newInts(size_t(n));
+        long long baseCount = findLinks(a, size_t(n), table, nextNotSmaller, prevGreater);
+        walkForest(nextNotSmaller, prevGreater, size_t(n));
+        free(prevGreater);
+        // rangeMax is no longer needed: its rows become jump.
+        buildJump(table, rows, nextNotSmaller, size_t(n));
+        free(nextNotSmaller);
+        long long bestGain = bestGainOf(a, size_t(n), K, table, rows);
+        free(table);
+        free(a);
+        free(length);
+        free(sumPath);
 
         printf("%lld\n", baseCount - bestGain);
     } catch (const std::bad_alloc&) {

@@ -23,6 +23,9 @@
 #include <string>
 #include <sys/stat.h>
 #include <vector>
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 static const char* const taskName = "pencils";
 static const char* const inName = "pencils.in";
@@ -275,6 +278,22 @@ static inline long long readInt(long long lo, long long hi, const char* item, lo
 }
 // ---- end of input ----
 
+// ---- Memory ----
+
+// On Linux, asks for transparent huge pages on the whole 2 MiB pages inside
+// [data, data + bytes), before they are first touched: the first touches of
+// fresh memory then fault once per 2 MiB instead of once per 4 KiB, and those
+// faults are a large part of the run time otherwise. Elsewhere it does nothing.
+static void adviseHugePages([[maybe_unused]] void* data, [[maybe_unused]] size_t bytes)
+{
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    const uintptr_t hugePage = uintptr_t(2) << 20;
+    uintptr_t begin = (uintptr_t(data) + hugePage - 1) & ~(hugePage - 1);
+    uintptr_t end = (uintptr_t(data) + bytes) & ~(hugePage - 1);
+    if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#endif
+}
+
 // ---- Group pairs ----
 
 // A group's pair (smallest, largest) packed in one 64-bit word: smallest in
@@ -302,6 +321,7 @@ static const uint64_t emptyPair = ~0ULL;
 static void reduceGroups(int n, std::vector<uint64_t>& pairs)
 {
     pairs.reserve(initialRoom(n, 2));
+    adviseHugePages(pairs.data(), pairs.capacity() * sizeof(uint64_t));
     const char* p = inBuf + inPos;
     for (int i = 0; i < n; i++) {
         int m = int(readIntAt(p, 0, INT_MAX, "count of group %lld", i));
@@ -329,7 +349,10 @@ static void sortPairs(std::vector<uint64_t>& pairs)
     for (uint64_t pair : pairs)
         for (int pass = 0; pass < passes; ++pass)
             ++start[pass * buckets + (pair >> (31 + digitBits * pass) & (buckets - 1))];
-    std::vector<uint64_t> scratch(pairs.size());
+    std::vector<uint64_t> scratch;
+    scratch.reserve(pairs.size());
+    adviseHugePages(scratch.data(), pairs.size() * sizeof(uint64_t));
+    scratch.resize(pairs.size());
     uint64_t* from = pairs.data();
     uint64_t* to = scratch.data();
     for (int pass = 0; pass < passes; ++pass) {
@@ -384,6 +407,7 @@ static long long leastSpread(const std::vector<uint64_t>& pairs, int k)
     size_t room = size_t(k - 1);
     std::vector<int> kept; // the k - 1 smallest largest values after position i
     kept.reserve(room);
+    adviseHugePages(kept.data(), room * sizeof(int));
     for (size_t i = pairs.size(); i-- > 0;) {
         uint64_t pair = pairs[i];
         int smallest = smallestOf(pair), largest = largestOf(pair);

@@ -432,22 +432,34 @@ static inline long long readInt(long long lo, long long hi, const char* item, lo
 
 // ---- Memory and byte words ----
 
-// Room for count ints, not yet touched. On Linux the block starts on a 2 MiB
-// boundary and asks for transparent huge pages, so that the first touches of
-// fresh memory fault once per 2 MiB instead of once per 4 KiB; elsewhere it
-// is plain memory.
+// On Linux, asks for transparent huge pages on the whole 2 MiB pages inside
+// [data, data + bytes), before they are first touched: the first touches of
+// fresh memory then fault once per 2 MiB instead of once per 4 KiB, and those
+// faults are a large part of the run time otherwise. Elsewhere it does nothing.
+static void adviseHugePages([[maybe_unused]] void* data, [[maybe_unused]] size_t bytes)
+{
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    const uintptr_t hugePage = uintptr_t(2) << 20;
+    uintptr_t begin = (uintptr_t(data) + hugePage - 1) & ~(hugePage - 1);
+    uintptr_t end = (uintptr_t(data) + bytes) & ~(hugePage - 1);
+    if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#endif
+}
+
+// Room for count ints, not yet touched; on Linux it starts on a 2 MiB
+// boundary, so that every page of it can be huge.
 static int* newInts(size_t count)
 {
     size_t bytes = std::max<size_t>(count, 1) * sizeof(int);
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
+#if defined(__linux__)
     const size_t hugePage = size_t(2) << 20;
     bytes = (bytes + hugePage - 1) / hugePage * hugePage;
     void* ints = aligned_alloc(hugePage, bytes);
-    if (ints) madvise(ints, bytes, MADV_HUGEPAGE);
 #else
     void* ints = malloc(bytes);
 #endif
     if (!ints) throw std::bad_alloc();
+    adviseHugePages(ints, bytes);
     return static_cast<int*>(ints);
 }
 
@@ -516,6 +528,7 @@ static std::vector<int> readCounts(int n)
 {
     std::vector<int> counts;
     counts.reserve(initialRoom(n, 2));
+    adviseHugePages(counts.data(), counts.capacity() * sizeof(int));
     int block[4096];
     while (counts.size() < size_t(n)) {
         size_t parsed = parseCounts(block, std::min(sizeof block / sizeof *block, size_t(n) - counts.size()));
