@@ -342,9 +342,9 @@ static void buildRangeMax(int* rangeMax, int rows, const int* a, size_t n)
 // overlap instead of each waiting on the one before.
 static const int lanes = 16;
 
-// pos moved by width when take holds, without a branch: the searches go
-// either way unpredictably.
-static inline size_t stepIf(size_t pos, size_t width, bool take) { return pos + (take ? width : 0); }
+// width when take holds, else 0, without a branch: the searches go either way
+// unpredictably. 0 - 1 has every bit set, so the mask keeps width whole.
+static inline size_t stepIf(size_t width, bool take) { return width & (0 - size_t(take)); }
 
 // For every position i, by bisection over the table: nextNotSmaller[i], the
 // nearest later position with a value not smaller than a[i] (-1 if none), and
@@ -375,7 +375,7 @@ static long long findLinks(const int* a, size_t n, const int* rangeMax, int* nex
             size_t width = size_t(1) << j;
             for (size_t t = 0; t < count; t++) {
                 size_t pos = right[t];
-                right[t] = stepIf(pos, width, (pos + width <= n) & (row[std::min(pos, n - 1)] < x[t]));
+                right[t] = pos + stepIf(width, (pos + width <= n) & (row[std::min(pos, n - 1)] < x[t]));
             }
         }
         // Left searches: a[left .. i-1] are all at most x. The last position
@@ -385,7 +385,7 @@ static long long findLinks(const int* a, size_t n, const int* rangeMax, int* nex
             size_t width = size_t(1) << j;
             for (size_t t = 0; t < count; t++) {
                 size_t pos = left[t];
-                left[t] = pos - stepIf(0, width, (width <= pos) & (row[pos >= width ? pos - width : 0] <= x[t]));
+                left[t] = pos - stepIf(width, (width <= pos) & (row[pos >= width ? pos - width : 0] <= x[t]));
             }
         }
         for (size_t t = 0; t < count; t++) {
