@@ -377,21 +377,31 @@ static void sortPairs(std::vector<uint64_t>& pairs)
 // k - 1 smallest largest values seen so far): a new value enters while there
 // is room, and otherwise replaces the greatest when it is below it. This
 // gives the same values as inserting every value into an ordered multiset
-// and then removing the greatest whenever k are held, and is much faster: on
-// 2.2 million groups with k = n / 2 the sweep took about 0.1 s with this heap
-// against about 2.1 s with std::multiset (a node allocation per insertion).
-static void replaceGreatest(std::vector<int>& heap, int value)
+// and then removing the greatest whenever k are held, without a node
+// allocation per insertion. The heap is 4-ary: the children of entry i are
+// 4i+1 .. 4i+4, side by side in one cache line, so a value sinks through half
+// as many levels as in a binary heap, and the deep levels are the cache misses.
+static void siftDown(std::vector<int>& heap, size_t i, int value)
 {
-    size_t size = heap.size(), i = 0;
+    size_t size = heap.size();
     for (;;) {
-        size_t child = 2 * i + 1;
-        if (child >= size) break;
-        if (child + 1 < size && heap[child + 1] > heap[child]) ++child;
+        size_t first = 4 * i + 1;
+        if (first >= size) break;
+        size_t child = first;
+        for (size_t c = first + 1; c < first + 4 && c < size; ++c)
+            if (heap[c] > heap[child]) child = c;
         if (heap[child] <= value) break;
         heap[i] = heap[child];
         i = child;
     }
     heap[i] = value;
+}
+
+// Orders the entries as a heap, from the last parent up.
+static void makeHeap(std::vector<int>& heap)
+{
+    for (size_t i = heap.size() / 4 + 1; i-- > 0;)
+        if (i < heap.size()) siftDown(heap, i, heap[i]);
 }
 
 // The least spread over all sets of exactly k groups, capped at noChoice;
@@ -415,10 +425,10 @@ static long long leastSpread(const std::vector<uint64_t>& pairs, int k)
             long long candidate = 0;
             if (pair != emptyPair) candidate = (long long)(room == 0 ? largest : std::max(kept[0], largest)) - smallest;
             best = std::min(best, candidate);
-            if (room > 0 && largest < kept[0]) replaceGreatest(kept, largest);
+            if (room > 0 && largest < kept[0]) siftDown(kept, 0, largest);
         } else {
             kept.push_back(largest);
-            std::push_heap(kept.begin(), kept.end());
+            if (kept.size() == room) makeHeap(kept); // read from the next position on
         }
     }
     return best;
