@@ -95,10 +95,7 @@ TEST(Laugh, DamagedInputs)
     options.exe = SOLVER;
     options.task = "laugh";
     options.valid = {"6\nahahah\n", "9 xahahhaha", "0\n", "1 h"};
-    options.wellFormed = [](const std::string& out) {
-        return out.size() >= 2 && out.back() == '\n' &&
-               out.find_first_not_of("0123456789") == out.size() - 1;
-    };
+    options.wellFormed = [](const std::string& out) { return isIntegerLine(out, false); };
     options.seed = 4;
     robustnessSweep(options);
 }

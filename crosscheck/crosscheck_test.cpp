@@ -1,0 +1,315 @@
+// Examples: every examples/<task>.in answers examples/<task>.out.
+//
+// Cross: every <task>/<task>.cpp compiled alone, as a judge compiles it, by
+// clang++ and by MinGW-w64 g++ for 64-bit Windows, and run on a small table of
+// inputs next to the solver of this build (the Linux build). The clang build
+// answers exactly as the Linux build does. The Windows build runs under wine,
+// all the cases of one task in one wine process; its task files are text
+// streams, so its answer is the Linux answer with every line end written as
+// CR LF, and its stderr is compared with the Linux build's modulo CR LF. The
+// compilers and wine are looked up on PATH: a test whose tool is missing says
+// so and is skipped.
+#include "testsupport/run.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::map<std::string, std::string> linuxBuilds = {
+    {"pelmora", SOLVER_pelmora}, {"pencils", SOLVER_pencils}, {"seating", SOLVER_seating},
+    {"laugh", SOLVER_laugh},     {"path", SOLVER_path},
+};
+
+const fs::path sourceDir = SOURCE_DIR;
+const fs::path workDir = WORK_DIR;
+const fs::path winePrefix = workDir / "wineprefix";
+
+std::string readFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void writeFile(const fs::path& path, const std::string& text)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+}
+
+std::string toCrlf(const std::string& text)
+{
+    std::string result;
+    for (char c : text) {
+        if (c == '\n') result += '\r';
+        result += c;
+    }
+    return result;
+}
+
+std::string withoutCr(const std::string& text)
+{
+    std::string result;
+    for (size_t i = 0; i < text.size(); i++)
+        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) result += text[i];
+    return result;
+}
+
+// One word for /bin/sh.
+std::string quote(const std::string& word)
+{
+    std::string quoted = "'";
+    for (char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+// The first of names found on PATH (or given as an absolute path); empty when
+// none is there.
+std::string findProgram(const std::vector<std::string>& names)
+{
+    const char* path = getenv("PATH");
+    for (const std::string& name : names) {
+        if (name.starts_with("/")) {
+            if (access(name.c_str(), X_OK) == 0) return name;
+            continue;
+        }
+        std::istringstream dirs(path ? path : "");
+        for (std::string dir; std::getline(dirs, dir, ':');) {
+            fs::path candidate = fs::path(dir.empty() ? "." : dir) / name;
+            if (access(candidate.c_str(), X_OK) == 0 && fs::is_regular_file(candidate)) return candidate.string();
+        }
+    }
+    return "";
+}
+
+std::string wine() { return findProgram({"wine", "wine64", "/usr/lib/wine/wine64"}); }
+std::string wineserver() { return findProgram({"wineserver", "/usr/lib/wine/wineserver64"}); }
+
+// Wine's settings for every run: this build's own prefix, no debug output, and
+// no offer to install Mono or Gecko while the prefix is made.
+void setWineEnvironment()
+{
+    setenv("WINEPREFIX", winePrefix.c_str(), 1);
+    setenv("WINEDEBUG", "-all", 1);
+    setenv("WINEDLLOVERRIDES", "mscoree,mshtml=", 1);
+}
+
+struct Command {
+    int status = -1; // exit status, -1 when the command did not exit normally
+    std::string output; // its stdout and stderr
+};
+
+// Runs a /bin/sh command line with no standard input; its output goes to log.
+Command runCommand(const std::string& command, const fs::path& log)
+{
+    int status = std::system((command + " </dev/null >" + quote(log.string()) + " 2>&1").c_str());
+    Command result;
+    if (status != -1 && WIFEXITED(status)) result.status = WEXITSTATUS(status);
+    result.output = readFile(log);
+    return result;
+}
+
+struct Case {
+    std::string what;
+    std::optional<std::string> input; // nullopt: no input file
+};
+
+// The table of one task: its example (also with CR LF line ends), a worked
+// case, values at the ends of their range, input errors, and no input file.
+std::vector<Case> casesOf(const std::string& task)
+{
+    static const std::map<std::string, std::vector<Case>> own = {
+        {"pelmora",
+         {{"worked case", "5 2\n1 2 3 4 5\n"},
+          {"extreme values", "4 2147483647\n-2147483648 2147483647 -2147483648 2147483647\n"},
+          {"input error", "8 0\n1 2 3 4 5 6 7 7.5\n"},
+          {"out of range", "2 3000000000 1 2\n"}}},
+        {"pencils",
+         {{"worked case", "3 2\n2 1 5\n0\n1 9\n"},
+          {"extreme values", "2 2\n1 -2147483648\n1 2147483647\n"},
+          {"input error", "2 1\n1 5\nx 7\n"},
+          {"out of range", "1 1\n1 2147483648\n"}}},
+        {"seating",
+         {{"worked case", "5 0\n1 0 1 1 0\n"},
+          {"no seating", "3 1\n1 2 3\n"},
+          {"input error", "3 0\n1 x 1\n"},
+          {"bound", "4 2\n1 1 1 1\n"}}},
+        {"laugh",
+         {{"worked case", "6\nahahah\n"},
+          {"length check", "5 ahah"},
+          {"input error", "x ahah"},
+          {"out of range", "3000000000 a"}}},
+        {"path",
+         {{"worked case", "1 2 3 4\n"},
+          {"64-bit values", "3000000000 3000000001 1 1\n"},
+          {"values that do not fit", "9223372036854775807 0 -9223372036854775808 0\n"},
+          {"input error", "1 2 3\n"}}},
+    };
+    std::string example = readFile(sourceDir / "examples" / (task + ".in"));
+    std::vector<Case> cases = {{"example", example}, {"example with CR LF line ends", toCrlf(example)}};
+    for (const Case& c : own.at(task)) cases.push_back(c);
+    cases.push_back({"no input file", std::nullopt});
+    return cases;
+}
+
+std::string shown(const Case& c) { return c.what + " (" + (c.input ? "\"" + *c.input + "\"" : "no file") + ")"; }
+
+TEST(Examples, AnswerAsTheirOutFiles)
+{
+    for (const auto& [task, solver] : linuxBuilds) {
+        fs::path in = sourceDir / "examples" / (task + ".in"), out = sourceDir / "examples" / (task + ".out");
+        ASSERT_TRUE(fs::exists(out)) << out;
+        RunResult r = runSolverOnFile(solver, task, in.string());
+        EXPECT_EQ(r.exitCode, 0) << task << ": " << r.describe();
+        EXPECT_EQ(r.out, readFile(out)) << task;
+    }
+}
+
+class Cross : public testing::TestWithParam<std::string> {};
+
+// Compiles <task>.cpp alone into exe; fails the test (with the compiler's
+// output) when it does not compile without a warning.
+void compileAlone(const std::string& compiler, const std::string& flags, const std::string& task,
+                  const fs::path& exe, const std::string& extra = "")
+{
+    fs::create_directories(exe.parent_path());
+    fs::remove(exe);
+    std::string source = (sourceDir / task / (task + ".cpp")).string();
+    Command c = runCommand(quote(compiler) + " " + flags + " " + extra + " -o " + quote(exe.string()) + " " +
+                               quote(source),
+                           exe.string() + ".log");
+    EXPECT_EQ(c.status, 0) << compiler << " " << flags << " " << task << ".cpp:\n" << c.output;
+    EXPECT_EQ(c.output, "") << compiler << " " << flags << " " << task << ".cpp:\n" << c.output;
+}
+
+TEST_P(Cross, Clang)
+{
+    const std::string task = GetParam();
+    std::string clang = findProgram({"clang++"});
+    if (clang.empty()) GTEST_SKIP() << "clang++ not found on PATH: the clang build of " << task << " is not checked";
+    fs::path exe = workDir / "clang" / task;
+    compileAlone(clang, "-std=c++20 -O2 -Wall -Wextra -Werror", task, exe);
+    ASSERT_TRUE(fs::exists(exe));
+    for (const Case& c : casesOf(task)) {
+        RunResult expected = runSolver(linuxBuilds.at(task), task, c.input);
+        RunResult got = runSolver(exe.string(), task, c.input);
+        EXPECT_EQ(got.exitCode, expected.exitCode) << shown(c) << ": " << got.describe();
+        EXPECT_EQ(got.out, expected.out) << shown(c);
+        EXPECT_EQ(got.err, expected.err) << shown(c);
+    }
+}
+
+// The Windows path of a file of this machine (wine shows / as drive Z:).
+std::string windowsPath(const fs::path& path)
+{
+    std::string text = "Z:" + fs::absolute(path).string();
+    for (char& c : text)
+        if (c == '/') c = '\\';
+    return text;
+}
+
+TEST_P(Cross, Windows)
+{
+    const std::string task = GetParam();
+    std::string mingw = findProgram({"x86_64-w64-mingw32-g++-posix"});
+    if (mingw.empty())
+        GTEST_SKIP() << "x86_64-w64-mingw32-g++-posix not found on PATH: the Windows build of " << task
+                     << " is not checked";
+    fs::path dir = workDir / "windows" / task;
+    fs::remove_all(dir);
+    fs::path exe = dir / (task + ".exe");
+    // The compiler is shown a Windows path, as a judge on Windows shows it,
+    // for the reports that name the source file.
+    std::string sourcePrefix = (sourceDir / task).string() + "/";
+    compileAlone(mingw, "-std=c++20 -O2 -static -Wall -Wextra -Werror", task, exe,
+                 "-fmacro-prefix-map=" + quote(sourcePrefix + "=C:\\judge\\"));
+    ASSERT_TRUE(fs::exists(exe));
+    std::string winePath = wine();
+    if (winePath.empty()) GTEST_SKIP() << "wine not found on PATH: the Windows build of " << task << " is not run";
+
+    // One batch file runs every case in a folder of its own.
+    std::vector<Case> cases = casesOf(task);
+    std::string batch = "@echo off\r\n";
+    for (size_t i = 0; i < cases.size(); i++) {
+        fs::path caseDir = dir / std::to_string(i);
+        fs::create_directory(caseDir);
+        if (cases[i].input) writeFile(caseDir / (task + ".in"), *cases[i].input);
+        batch += "cd /d " + windowsPath(caseDir) + "\r\n";
+        batch += windowsPath(exe) + " <NUL >NUL 2>stderr.txt\r\n";
+        batch += ">status.txt echo %ERRORLEVEL%\r\n";
+    }
+    batch += "exit /b 0\r\n";
+    writeFile(dir / "run.bat", batch);
+    setWineEnvironment();
+    Command run = runCommand("cd " + quote(dir.string()) + " && timeout 120 " + quote(winePath) + " cmd /c run.bat",
+                             dir / "wine.log");
+    ASSERT_EQ(run.status, 0) << "wine cmd /c run.bat:\n" << run.output;
+
+    bool crlfStderr = false, lfStderr = false;
+    for (size_t i = 0; i < cases.size(); i++) {
+        const Case& c = cases[i];
+        fs::path caseDir = dir / std::to_string(i);
+        RunResult expected = runSolver(linuxBuilds.at(task), task, c.input);
+        ASSERT_TRUE(fs::exists(caseDir / "status.txt")) << shown(c) << ": no exit status; wine:\n" << run.output;
+        int status = atoi(readFile(caseDir / "status.txt").c_str());
+        std::string err = readFile(caseDir / "stderr.txt");
+        fs::path outFile = caseDir / (task + ".out");
+        EXPECT_EQ(status, expected.exitCode) << shown(c) << ", stderr: " << err;
+        EXPECT_EQ(fs::exists(outFile), expected.outExists) << shown(c);
+        EXPECT_EQ(readFile(outFile), toCrlf(expected.out)) << shown(c);
+        EXPECT_EQ(withoutCr(err), expected.err) << shown(c);
+        if (err.find("\r\n") != std::string::npos) crlfStderr = true;
+        else if (err.find('\n') != std::string::npos) lfStderr = true;
+    }
+    std::cout << task << ".exe under wine: stderr line ends "
+              << (crlfStderr && lfStderr ? "CR LF and LF" : crlfStderr ? "CR LF" : lfStderr ? "LF" : "(none)")
+              << "\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Task, Cross, testing::Values("pelmora", "pencils", "seating", "laugh", "path"),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+
+// Starts one wine server for the Windows runs, so that they do not each start
+// one (Wine.Stop ends it; should that not run, it ends by itself ten minutes
+// after its last client), and makes the wine prefix on its first use.
+TEST(Wine, Start)
+{
+    std::string winePath = wine(), server = wineserver();
+    if (winePath.empty() || server.empty()) GTEST_SKIP() << "wine not found on PATH: no Windows build is run";
+    setWineEnvironment();
+    fs::create_directories(winePrefix);
+    // Status 2: a server of this prefix is running already.
+    Command start = runCommand(quote(server) + " -p600", workDir / "wineserver.log");
+    EXPECT_TRUE(start.status == 0 || start.status == 2) << "wineserver -p600:\n" << start.output;
+    fs::path ready = workDir / "wineprefix.ready";
+    if (!fs::exists(ready)) {
+        Command boot = runCommand("timeout 240 " + quote(winePath) + " wineboot -i", workDir / "wineboot.log");
+        ASSERT_EQ(boot.status, 0) << "wineboot -i:\n" << boot.output;
+        writeFile(ready, "");
+    }
+}
+
+TEST(Wine, Stop)
+{
+    std::string server = wineserver();
+    if (server.empty()) GTEST_SKIP() << "wineserver not found on PATH";
+    setWineEnvironment();
+    runCommand(quote(server) + " -k", workDir / "wineserver.log");
+}
+
+} // namespace
