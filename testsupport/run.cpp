@@ -1,5 +1,6 @@
 #include "testsupport/run.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -7,13 +8,19 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <poll.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+
+extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -34,43 +41,114 @@ fs::path makeScratchDir()
     return pattern;
 }
 
-// Runs exe in dir with stderr to errPath; fills the exit fields of result.
-void runIn(const std::string& exe, const std::vector<std::string>& args, const fs::path& dir,
-           const fs::path& errPath, double timeLimit, RunResult& result)
+// The environment of every run: the caller's, with the sanitizer options set so
+// that a sanitizer report never looks like the solver's own exit status 1.
+std::vector<std::string> childEnvironment()
 {
-    std::vector<char*> argv{const_cast<char*>(exe.c_str())};
-    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    auto start = std::chrono::steady_clock::now();
-    pid_t pid = fork();
-    if (pid < 0) throw std::runtime_error("fork failed: " + std::string(strerror(errno)));
-    if (pid == 0) {
-        // A sanitizer report must not look like the solver's own exit status 1.
-        setenv("ASAN_OPTIONS", "exitcode=86:detect_leaks=1", 1);
-        setenv("UBSAN_OPTIONS", "halt_on_error=1:exitcode=87:print_stacktrace=1", 1);
-        int devNull = open("/dev/null", O_RDWR);
-        int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (devNull < 0 || err < 0 || chdir(dir.c_str()) != 0) _exit(127);
-        dup2(devNull, 0);
-        dup2(devNull, 1);
-        dup2(err, 2);
-        execv(exe.c_str(), argv.data());
-        _exit(127);
+    static const std::string asan = "ASAN_OPTIONS=exitcode=86:detect_leaks=1";
+    static const std::string ubsan = "UBSAN_OPTIONS=halt_on_error=1:exitcode=87:print_stacktrace=1";
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        std::string_view entry(*e);
+        if (!entry.starts_with("ASAN_OPTIONS=") && !entry.starts_with("UBSAN_OPTIONS=")) env.emplace_back(entry);
     }
+    env.push_back(asan);
+    env.push_back(ubsan);
+    return env;
+}
+
+// Linux starts a spawned program's peak memory at the peak of the process that
+// started it (its memory is the child's until exec). Resetting this process's
+// peak to its present size first leaves only what it holds now.
+void resetOwnPeakMemory()
+{
+    int fd = open("/proc/self/clear_refs", O_WRONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    [[maybe_unused]] ssize_t written = write(fd, "5", 1);
+    close(fd);
+}
+
+struct FileActions {
+    posix_spawn_file_actions_t actions;
+    FileActions() { posix_spawn_file_actions_init(&actions); }
+    ~FileActions() { posix_spawn_file_actions_destroy(&actions); }
+    FileActions(const FileActions&) = delete;
+    FileActions& operator=(const FileActions&) = delete;
+};
+
+// Waits for pid, killing it once timeLimit seconds have passed since start;
+// returns its wait status and resource use.
+int waitFor(pid_t pid, std::chrono::steady_clock::time_point start, double timeLimit, RunResult& result,
+            struct rusage& usage)
+{
     int status = 0;
-    struct rusage usage {};
+    auto deadline = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                std::chrono::duration<double>(timeLimit));
+    int pidfd = int(syscall(SYS_pidfd_open, pid, 0));
+    if (pidfd >= 0) {
+        // The descriptor becomes readable when the child ends, so the wait
+        // neither polls nor oversleeps.
+        for (;;) {
+            auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            pollfd p{pidfd, POLLIN, 0};
+            int ready = result.timedOut ? 1 : poll(&p, 1, int(std::max<long long>(0, left.count())));
+            if (ready > 0) break;
+            if (ready == 0) {
+                result.timedOut = true;
+                kill(pid, SIGKILL);
+            } else if (errno != EINTR) {
+                break;
+            }
+        }
+        close(pidfd);
+        while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {}
+        return status;
+    }
     auto sleep = std::chrono::microseconds(50);
     for (;;) {
         pid_t done = wait4(pid, &status, WNOHANG, &usage);
         if (done == pid) break;
-        double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (elapsed > timeLimit && !result.timedOut) {
+        if (std::chrono::steady_clock::now() > deadline && !result.timedOut) {
             result.timedOut = true;
             kill(pid, SIGKILL);
         }
         std::this_thread::sleep_for(sleep);
         if (sleep < std::chrono::milliseconds(2)) sleep *= 2;
     }
+    return status;
+}
+
+// Runs exe in dir with stderr to errPath and standard input and output on
+// /dev/null; fills the exit fields of result. The child is started with
+// posix_spawn, which does not copy this process (a test process under the
+// sanitizers holds large mappings that a fork would have to copy).
+void runIn(const std::string& exe, const std::vector<std::string>& args, const fs::path& dir,
+           const fs::path& errPath, double timeLimit, RunResult& result)
+{
+    std::vector<char*> argv{const_cast<char*>(exe.c_str())};
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    std::vector<std::string> env = childEnvironment();
+    std::vector<char*> envp;
+    for (std::string& entry : env) envp.push_back(entry.data());
+    envp.push_back(nullptr);
+
+    FileActions files;
+    posix_spawn_file_actions_addopen(&files.actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&files.actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&files.actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addchdir_np(&files.actions, dir.c_str());
+
+    resetOwnPeakMemory();
+    auto start = std::chrono::steady_clock::now();
+    pid_t pid;
+    // The child changes to dir before it starts exe: a relative path is
+    // resolved here.
+    std::string program = fs::absolute(exe).string();
+    int failed = posix_spawn(&pid, program.c_str(), &files.actions, nullptr, argv.data(), envp.data());
+    if (failed) throw std::runtime_error("cannot start " + exe + ": " + strerror(failed));
+    struct rusage usage {};
+    int status = waitFor(pid, start, timeLimit, result, usage);
     result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     result.maxRssKiB = usage.ru_maxrss;
     if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);

@@ -14,9 +14,10 @@ struct RunResult {
     std::string out;        // content of <task>.out
     std::string err;        // everything written to stderr
     double seconds = 0;     // wall time of the run
-    // Peak resident memory of the run. Linux carries the forking process's
-    // own peak across exec, so this is exact only when the caller is small
-    // (as the benchmark driver is), not inside a large test process.
+    // Peak resident memory of the run. Linux counts the memory that the
+    // calling process holds when it starts the run (its own peak is reset to
+    // that first), so this is exact only when the caller is small (as the
+    // benchmark driver is), not inside a large test process.
     long maxRssKiB = 0;
 
     // One line for failure messages: how the run ended and its stderr.
