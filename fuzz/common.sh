@@ -123,7 +123,8 @@ judge() {
     task_rules "$task"
     dir=$(mktemp -d "${TMPDIR:-/tmp}/fuzz-judge.XXXXXX")
     cp "$input" "$dir/$task.in"
-    (cd "$dir" && exec timeout -s KILL 10 "$bin") >/dev/null 2>"$dir/stderr"
+    # (the braces keep bash from reporting a run that a signal ended)
+    { (cd "$dir" && exec timeout -s KILL 10 "$bin") >/dev/null 2>"$dir/stderr"; } 2>/dev/null
     status=$?
     local err_lines out_exists=0 out_empty=0 clean=1
     err_lines=$(count_lines "$dir/stderr")
