@@ -1,6 +1,7 @@
 #include "brute.h"
 #include "gen.h"
 #include "testsupport/checks.h"
+#include "testsupport/pipe.h"
 #include "testsupport/run.h"
 #include "testsupport/sweep.h"
 
@@ -98,6 +99,16 @@ TEST(Laugh, DamagedInputs)
     options.wellFormed = [](const std::string& out) { return isIntegerLine(out, false); };
     options.seed = 4;
     robustnessSweep(options);
+}
+
+// An input that can be read only once: answers and reports are the same as
+// from a file and come at once.
+TEST(Laugh, InputThroughAPipe)
+{
+    std::string word(300000, 'a');
+    for (size_t i = 1000; i < 250000; i++) word[i] = i % 2 ? 'h' : 'a';
+    expectSameThroughPipe(SOLVER, "laugh", {"6\nahahah\n", std::to_string(word.size()) + " " + word, "",
+                                            "x ahah", "5 ahah", "3000000000 a", "3 " + word});
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "brute.h"
 #include "gen.h"
 #include "testsupport/checks.h"
+#include "testsupport/pipe.h"
 #include "testsupport/run.h"
 #include "testsupport/sweep.h"
 
@@ -111,6 +112,14 @@ TEST(Path, DamagedInputs)
     options.okStderrLines = 1;
     options.seed = 5;
     robustnessSweep(options);
+}
+
+// An input that can be read only once: answers and reports are the same as
+// from a file and come at once.
+TEST(Path, InputThroughAPipe)
+{
+    expectSameThroughPipe(SOLVER, "path", {"6 10 5 5\n", "1 2 3", "1 2\n  three 4", "9223372036854775808 0 0 0",
+                                           "0 0 0 2305843009213693953", ""});
 }
 
 } // namespace

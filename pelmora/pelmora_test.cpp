@@ -1,6 +1,7 @@
 #include "brute.h"
 #include "gen.h"
 #include "testsupport/checks.h"
+#include "testsupport/pipe.h"
 #include "testsupport/run.h"
 #include "testsupport/sweep.h"
 
@@ -150,6 +151,22 @@ TEST(Pelmora, DamagedInputs)
     options.wellFormed = [](const std::string& out) { return isIntegerLine(out, true); };
     options.seed = 6;
     robustnessSweep(options);
+}
+
+// An input that can be read only once: answers and reports are the same as
+// from a file and come at once, and a declared count far beyond the data
+// fails at the first missing value without taking memory for the count.
+TEST(Pelmora, InputThroughAPipe)
+{
+    std::string large = "300000 7\n";
+    Rng rng(12);
+    for (int i = 0; i < 300000; i++) large += std::to_string(rng.between(-1000000000, 1000000000)) + (i % 7 ? " " : "\n");
+    expectSameThroughPipe(SOLVER, "pelmora", {"6 3\n3 1 4 1 5 9\n", large, "", "3 0\n1 x 3\n", "2 3000000000 1 2\n",
+                                              "4 0\n1 2\n", large.substr(0, large.size() - 9) + " 1.5\n"});
+    RunResult r = runSolverThroughPipe(SOLVER, "pelmora", "1073741823 5\n1 2 3\n");
+    EXPECT_EQ(r.exitCode, 1) << r.describe();
+    EXPECT_EQ(r.err, "pelmora: pelmora.in:3:1: a[3]: expected an integer, found end of file\n");
+    EXPECT_LT(r.maxRssKiB, 1024 * 1024) << "memory was taken for the declared count";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "brute.h"
 #include "gen.h"
 #include "testsupport/checks.h"
+#include "testsupport/pipe.h"
 #include "testsupport/run.h"
 #include "testsupport/sweep.h"
 
@@ -137,6 +138,32 @@ TEST(Pencils, DamagedInputs)
     options.wellFormed = [](const std::string& out) { return isIntegerLine(out, false); };
     options.seed = 5;
     robustnessSweep(options);
+}
+
+// An input that can be read only once: answers and reports are the same as
+// from a file and come at once, and a declared count far beyond the data
+// fails at the first missing item without taking memory for the count.
+TEST(Pencils, InputThroughAPipe)
+{
+    std::string large = "200000 1000\n";
+    Rng rng(13);
+    for (int i = 0; i < 200000; i++) {
+        int m = int(rng.between(0, 4));
+        large += std::to_string(m);
+        for (int j = 0; j < m; j++) {
+            large += ' ';
+            large += std::to_string(rng.between(-1000000000, 1000000000));
+        }
+        large += "\n";
+    }
+    expectSameThroughPipe(SOLVER, "pencils", {"4 2\n3 3 1 2\n2 100 2\n3 60 50 55\n2 55 58\n", large, "",
+                                              "2 1 1 5 2x 1 2", "1 1 2 7 12abc", large.substr(0, large.size() / 2)});
+    for (const char* input : {"2000000000 1 1 5\n", "1 1 2000000000 5 6\n"}) {
+        RunResult r = runSolverThroughPipe(SOLVER, "pencils", input);
+        EXPECT_EQ(r.exitCode, 1) << input << r.describe();
+        EXPECT_NE(r.err.find("expected an integer, found end of file"), std::string::npos) << input << r.err;
+        EXPECT_LT(r.maxRssKiB, 1024 * 1024) << input << ": memory was taken for the declared count";
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "brute.h"
 #include "gen.h"
 #include "testsupport/checks.h"
+#include "testsupport/pipe.h"
 #include "testsupport/run.h"
 #include "testsupport/sweep.h"
 
@@ -310,6 +311,23 @@ TEST(Seating, DamagedInputs)
     };
     options.seed = 3;
     robustnessSweep(options);
+}
+
+// An input that can be read only once: answers and reports are the same as
+// from a file and come at once, and a declared count far beyond the data
+// fails at the first missing count without taking memory for the count.
+TEST(Seating, InputThroughAPipe)
+{
+    Rng rng(14);
+    SeatingCase t = largeSeatingCase(rng, "k1", 300007, false);
+    std::string large = std::to_string(t.n) + " " + std::to_string(t.k) + "\n";
+    for (int x : t.counts) large += std::to_string(x) + " ";
+    expectSameThroughPipe(SOLVER, "seating", {"7 1\n1 2 2 1 1 1 1\n", large, "", "0 0\n", "5 3 1 1 1 1 1",
+                                              "7 1\n1 2 2 x 1 1 1", large.substr(0, large.size() / 2)});
+    RunResult r = runSolverThroughPipe(SOLVER, "seating", "1000000000 0\n1 0 1\n");
+    EXPECT_EQ(r.exitCode, 1) << r.describe();
+    EXPECT_EQ(r.err, "seating: seating.in:3:1: counts[3]: expected an integer, found end of file\n");
+    EXPECT_LT(r.maxRssKiB, 1024 * 1024) << "memory was taken for the declared count";
 }
 
 } // namespace
