@@ -79,15 +79,15 @@ build_solver() {
 }
 
 # What AFL++ needs from the sanitizers: a report aborts the run, so that it
-# counts as a crash. Leak checks are left to the tests' sanitizer build: at
-# exit each one costs about 80 ms here, six times a whole run.
+# counts as a crash. Leak checks are left to the tests' sanitizer build: the
+# check at exit costs several times a whole run.
 export ASAN_OPTIONS="abort_on_error=1:symbolize=0:detect_leaks=0"
 export UBSAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1"
 
 # Lines in a file (a last line without a line feed counts).
 count_lines() { awk 'END { print NR }' "$1"; }
 
-# well_formed TASK FILE: the file holds an answer of the task's form.
+# well_formed FILE: the file holds an answer of the form that task_rules set.
 well_formed() {
     local text
     text=$(cat "$1" 2>/dev/null; printf x)
