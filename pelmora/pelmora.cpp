@@ -22,6 +22,17 @@
 #include <sys/mman.h>
 #endif
 
+// On x86 with GCC or Clang the link searches also come in AVX2, taken at run
+// time when the processor has it; the portable searches are the reference,
+// and the only ones elsewhere or with -DPELMORA_PORTABLE. Not on Windows,
+// where GCC cannot keep the stack aligned for the 32-byte vectors it spills
+// (GCC bug 54412).
+#if (defined(__GNUC__) || defined(__clang__)) && (defined(__x86_64__) || defined(__i386__)) && \
+    !defined(_WIN32) && !defined(PELMORA_PORTABLE)
+#define PELMORA_AVX2 1
+#include <immintrin.h>
+#endif
+
 static const char* const taskName = "pelmora";
 static const char* const inName = "pelmora.in";
 static const char* const outName = "pelmora.out";
@@ -346,6 +357,33 @@ static const int lanes = 16;
 // unpredictably. 0 - 1 has every bit set, so the mask keeps width whole.
 static inline size_t stepIf(size_t width, bool take) { return width & (0 - size_t(take)); }
 
+// The highest table row that the right searches of the group at first use
+// (its first position has the most room to the right), and the same for the
+// left searches of its count positions (the last one has the most room to
+// the left); -1 when there is no room.
+static inline int rightTopRow(size_t n, size_t first) { return first + 1 < n ? floorLog(n - first - 1) : -1; }
+static inline int leftTopRow(size_t first, size_t count)
+{
+    return first + count - 1 > 0 ? floorLog(first + count - 1) : -1;
+}
+
+// Records the links of the group at first, whose searches ended at right[t]
+// and left[t] for position first + t, and returns its part of baseCount.
+template <class Position>
+static inline long long recordLinks(size_t n, size_t first, size_t count, const Position* right, const Position* left,
+                                    int* nextNotSmaller, int* prevGreater)
+{
+    long long baseCount = 0;
+    for (size_t t = 0; t < count; t++) {
+        size_t i = first + t;
+        nextNotSmaller[i] = size_t(right[t]) < n ? int(right[t]) : -1;
+        // left = 0: no earlier value is greater than x.
+        prevGreater[i] = int(left[t]) - 1;
+        baseCount += (long long)(i - size_t(left[t]) + 1);
+    }
+    return baseCount;
+}
+
 // For every position i, by bisection over the table: nextNotSmaller[i], the
 // nearest later position with a value not smaller than a[i] (-1 if none), and
 // prevGreater[i], the nearest earlier position with a greater value (-1 if
@@ -368,9 +406,8 @@ static long long findLinks(const int* a, size_t n, const int* rangeMax, int* nex
             right[t] = first + t + 1;
             left[t] = first + t;
         }
-        // Right searches: a[i+1 .. right-1] are all smaller than x. The first
-        // position of the group has the most room to the right.
-        for (int j = first + 1 < n ? floorLog(n - first - 1) : -1; j >= 0; j--) {
+        // Right searches: a[i+1 .. right-1] are all smaller than x.
+        for (int j = rightTopRow(n, first); j >= 0; j--) {
             const int* row = rangeMax + j * n;
             size_t width = size_t(1) << j;
             for (size_t t = 0; t < count; t++) {
@@ -378,9 +415,8 @@ static long long findLinks(const int* a, size_t n, const int* rangeMax, int* nex
                 right[t] = pos + stepIf(width, (pos + width <= n) & (row[std::min(pos, n - 1)] < x[t]));
             }
         }
-        // Left searches: a[left .. i-1] are all at most x. The last position
-        // of the group has the most room to the left.
-        for (int j = first + count - 1 > 0 ? floorLog(first + count - 1) : -1; j >= 0; j--) {
+        // Left searches: a[left .. i-1] are all at most x.
+        for (int j = leftTopRow(first, count); j >= 0; j--) {
             const int* row = rangeMax + j * n;
             size_t width = size_t(1) << j;
             for (size_t t = 0; t < count; t++) {
@@ -388,13 +424,7 @@ static long long findLinks(const int* a, size_t n, const int* rangeMax, int* nex
                 left[t] = pos - stepIf(width, (width <= pos) & (row[pos >= width ? pos - width : 0] <= x[t]));
             }
         }
-        for (size_t t = 0; t < count; t++) {
-            size_t i = first + t;
-            nextNotSmaller[i] = right[t] < n ? int(right[t]) : -1;
-            // left = 0: no earlier value is greater than x.
-            prevGreater[i] = int(left[t]) - 1;
-            baseCount += (long long)(i - left[t] + 1);
-        }
+        baseCount += recordLinks(n, first, count, right, left, nextNotSmaller, prevGreater);
     }
     return baseCount;
 }
@@ -479,8 +509,95 @@ static long long bestGainOf(const int* a, size_t n, int K, const int* jump, int 
     return bestGain;
 }
 
+// ---- findLinks in AVX2 ----
+#if defined(PELMORA_AVX2)
+#define TARGET_AVX2 __attribute__((target("avx2")))
+
+// A group's lanes, eight ints to a vector. Every position, and every position
+// plus a window of the table, fits in an int: n < 2^30.
+static const int vectors = lanes / 8;
+
+// row[index] in the lanes where mask is set, 0 in the others, for which
+// nothing is read.
+TARGET_AVX2 static inline __m256i gatherWhere(const int* row, __m256i index, __m256i mask)
+{
+    return _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), row, index, mask, 4);
+}
+
+// Vector v of the group at first: position first + 8v + l in lane l, or n - 1
+// in the lanes past the end of the input, which then repeat that position's
+// work for nothing.
+TARGET_AVX2 static inline __m256i groupPositions(size_t n, size_t first, int v)
+{
+    __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    __m256i pos = _mm256_add_epi32(_mm256_set1_epi32(int(first) + 8 * v), lane);
+    return _mm256_min_epi32(pos, _mm256_set1_epi32(int(n - 1)));
+}
+
+// findLinks, eight lanes to a vector: a round gathers one table cell per lane,
+// for the lanes whose window lies inside the input. The right and the left
+// searches of a group take their steps in the same rounds, so that more reads
+// are under way at once; in a round above its own highest row a search has
+// its windows past an end of the input, and stays.
+TARGET_AVX2 static long long findLinksAvx2(const int* a, size_t n, const int* rangeMax, int* nextNotSmaller,
+                                           int* prevGreater)
+{
+    const __m256i nPlusOne = _mm256_set1_epi32(int(n) + 1), minusOne = _mm256_set1_epi32(-1);
+    long long baseCount = 0;
+    for (size_t first = 0; first < n; first += lanes) {
+        size_t count = std::min<size_t>(lanes, n - first);
+        __m256i x[vectors], right[vectors], left[vectors];
+        for (int v = 0; v < vectors; v++) {
+            left[v] = groupPositions(n, first, v);
+            right[v] = _mm256_add_epi32(left[v], _mm256_set1_epi32(1));
+            x[v] = _mm256_i32gather_epi32(a, left[v], 4);
+        }
+        for (int j = std::max(rightTopRow(n, first), leftTopRow(first, count)); j >= 0; j--) {
+            const int* row = rangeMax + j * n;
+            const __m256i width = _mm256_set1_epi32(1 << j);
+            for (int v = 0; v < vectors; v++) {
+                // The window [right, right + width) is skipped when it ends by
+                // n and its maximum is smaller than x.
+                __m256i end = _mm256_add_epi32(right[v], width);
+                __m256i inside = _mm256_cmpgt_epi32(nPlusOne, end);
+                __m256i smaller = _mm256_cmpgt_epi32(x[v], gatherWhere(row, right[v], inside));
+                right[v] = _mm256_blendv_epi8(right[v], end, _mm256_and_si256(inside, smaller));
+                // The window [left - width, left) is skipped when it starts at
+                // 0 or later and its maximum is at most x.
+                __m256i start = _mm256_sub_epi32(left[v], width);
+                inside = _mm256_cmpgt_epi32(start, minusOne);
+                __m256i greater = _mm256_cmpgt_epi32(gatherWhere(row, start, inside), x[v]);
+                left[v] = _mm256_blendv_epi8(left[v], start, _mm256_andnot_si256(greater, inside));
+            }
+        }
+        int rightEnd[lanes], leftEnd[lanes];
+        for (int v = 0; v < vectors; v++) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(rightEnd + 8 * v), right[v]);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(leftEnd + 8 * v), left[v]);
+        }
+        baseCount += recordLinks(n, first, count, rightEnd, leftEnd, nextNotSmaller, prevGreater);
+    }
+    return baseCount;
+}
+
+#undef TARGET_AVX2
+#endif
+
+// findLinks as this run does it: in AVX2 where the build has that and the
+// processor runs it, portably otherwise.
+using LinkFinder = long long (*)(const int* a, size_t n, const int* rangeMax, int* nextNotSmaller, int* prevGreater);
+
+static LinkFinder chooseFindLinks()
+{
+#if defined(PELMORA_AVX2)
+    if (__builtin_cpu_supports("avx2")) return findLinksAvx2;
+#endif
+    return findLinks;
+}
+
 int main()
 {
+    const LinkFinder findLinksOf = chooseFindLinks();
     openTaskFiles();
     try {
         int n = int(readInt(0, maxN, "n"));
@@ -492,7 +609,7 @@ int main()
         buildRangeMax(table, rows, a, size_t(n));
         int* nextNotSmaller = newInts(size_t(n));
         int* prevGreater = newInts(size_t(n));
-        long long baseCount = findLinks(a, size_t(n), table, nextNotSmaller, prevGreater);
+        long long baseCount = findLinksOf(a, size_t(n), table, nextNotSmaller, prevGreater);
         walkForest(nextNotSmaller, prevGreater, size_t(n));
         free(prevGreater);
         // rangeMax is no longer needed: its rows become jump.

@@ -11,6 +11,21 @@ namespace {
 
 RunResult run(const std::optional<std::string>& input) { return runSolver(SOLVER, "pelmora", input); }
 
+// The tests of answers run both builds of the solver: as built, and with its
+// portable code only (no AVX2 link searches).
+struct Build {
+    const char* name;
+    const char* exe;
+};
+const Build builds[] = {{"default", SOLVER}, {"portable", SOLVER_PORTABLE}};
+// A build shows as its name, which ends the name of each of its tests.
+void PrintTo(const Build& build, std::ostream* out) { *out << build.name; }
+
+class PelmoraBuild : public testing::TestWithParam<Build> {
+protected:
+    RunResult run(const std::string& input) const { return runSolver(GetParam().exe, "pelmora", input); }
+};
+
 std::string inputOf(int K, const std::vector<int>& a)
 {
     std::string text = std::to_string(a.size()) + " " + std::to_string(K) + "\n";
@@ -18,7 +33,7 @@ std::string inputOf(int K, const std::vector<int>& a)
     return text + "\n";
 }
 
-TEST(Pelmora, WorkedCases)
+TEST_P(PelmoraBuild, WorkedCases)
 {
     struct Case {
         int K;
@@ -62,7 +77,7 @@ TEST(Pelmora, WorkedCases)
     }
 }
 
-TEST(Pelmora, MatchesBruteForce)
+TEST_P(PelmoraBuild, MatchesBruteForce)
 {
     for (uint64_t seed = 1; seed <= 3000; seed++) {
         Rng rng(seed);
@@ -72,6 +87,29 @@ TEST(Pelmora, MatchesBruteForce)
         ASSERT_EQ(r.exitCode, 0) << "replay: pelmora_gen " << seed << "\n" << r.describe();
         ASSERT_EQ(r.out, std::to_string(brutePelmora(c.a, c.K)) + "\n")
             << "replay: pelmora_gen " << seed << "\ninput: " << input;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pelmora, PelmoraBuild, testing::ValuesIn(builds));
+
+// Longer inputs, small cases one after another (up to a few thousand values,
+// so the link searches run in many groups): both builds give one answer.
+TEST(Pelmora, BuildsAgree)
+{
+    for (uint64_t seed = 1; seed <= 300; seed++) {
+        Rng rng(seed);
+        PelmoraCase c = smallPelmoraCase(rng);
+        for (long long parts = rng.between(0, 300); parts > 0; parts--) {
+            PelmoraCase more = smallPelmoraCase(rng);
+            c.a.insert(c.a.end(), more.a.begin(), more.a.end());
+        }
+        std::string input = pelmoraInput(c, rng);
+        RunResult r[2];
+        for (int b = 0; b < 2; b++) {
+            r[b] = runSolver(builds[b].exe, "pelmora", input);
+            ASSERT_EQ(r[b].exitCode, 0) << builds[b].name << ", seed " << seed << "\n" << r[b].describe();
+        }
+        ASSERT_EQ(r[0].out, r[1].out) << "seed " << seed << "\ninput: " << input;
     }
 }
 
