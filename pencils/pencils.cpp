@@ -10,8 +10,10 @@
 // Each group is reduced to the pair (least, greatest value) while it is read;
 // the values are never stored. The pairs are sorted and swept once from the
 // last to the first, keeping the k - 1 smallest greatest values seen so far.
-// Time O(input + n log k) (the sort is a linear radix sort); memory 16 bytes
-// per group (pairs and the sort's scratch) plus 4 bytes per kept value.
+// Time O(input + n): two linear radix sorts (the pairs, and their greatest
+// values for ranks) and a sweep that moves one rank pointer at most n times.
+// Memory: 16 bytes per group for the pairs and the sorts' scratch, and for
+// k >= 2 another 20 bytes and a bit per group for the ranks.
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -338,22 +340,20 @@ static void reduceGroups(int n, std::vector<uint64_t>& pairs)
 
 // ---- Sort ----
 
-// Sorts the pairs by smallest and, among equal smallest, puts empty groups
-// last: a stable LSD radix sort on bits 31..63 of the words (smallest, then
-// the top bit of the complemented largest, which is 1 only for empty groups
-// among pairs with smallest INT_MAX), three passes of 11 bits.
-static void sortPairs(std::vector<uint64_t>& pairs)
+// Sorts 64-bit words by their bits lowBit .. lowBit + 32 (those above bit 63
+// count as 0): a stable LSD radix sort, three passes of 11 bits.
+static void radixSort(std::vector<uint64_t>& words, int lowBit)
 {
     const int digitBits = 11, buckets = 1 << digitBits, passes = 3;
     std::vector<size_t> start(passes * buckets);
-    for (uint64_t pair : pairs)
+    for (uint64_t word : words)
         for (int pass = 0; pass < passes; ++pass)
-            ++start[pass * buckets + (pair >> (31 + digitBits * pass) & (buckets - 1))];
+            ++start[pass * buckets + (word >> (lowBit + digitBits * pass) & (buckets - 1))];
     std::vector<uint64_t> scratch;
-    scratch.reserve(pairs.size());
-    adviseHugePages(scratch.data(), pairs.size() * sizeof(uint64_t));
-    scratch.resize(pairs.size());
-    uint64_t* from = pairs.data();
+    scratch.reserve(words.size());
+    adviseHugePages(scratch.data(), words.size() * sizeof(uint64_t));
+    scratch.resize(words.size());
+    uint64_t* from = words.data();
     uint64_t* to = scratch.data();
     for (int pass = 0; pass < passes; ++pass) {
         size_t* first = &start[pass * buckets];
@@ -363,46 +363,21 @@ static void sortPairs(std::vector<uint64_t>& pairs)
             first[b] = sum;
             sum += count;
         }
-        int shift = 31 + digitBits * pass;
-        for (size_t i = 0; i < pairs.size(); ++i) to[first[from[i] >> shift & (buckets - 1)]++] = from[i];
+        int shift = lowBit + digitBits * pass;
+        for (size_t i = 0; i < words.size(); ++i) to[first[from[i] >> shift & (buckets - 1)]++] = from[i];
         std::swap(from, to);
     }
     // An odd number of passes leaves the sorted words in scratch.
-    pairs.swap(scratch);
+    words.swap(scratch);
 }
+
+// Sorts the pairs by smallest and, among equal smallest, puts empty groups
+// last: bits 31..63 of the words are smallest, then the top bit of the
+// complemented largest, which is 1 only for empty groups among pairs with
+// smallest INT_MAX.
+static void sortPairs(std::vector<uint64_t>& pairs) { radixSort(pairs, 31); }
 
 // ---- The sweep ----
-
-// The retained values are kept in a max-heap of at most k - 1 entries (the
-// k - 1 smallest largest values seen so far): a new value enters while there
-// is room, and otherwise replaces the greatest when it is below it. This
-// gives the same values as inserting every value into an ordered multiset
-// and then removing the greatest whenever k are held, without a node
-// allocation per insertion. The heap is 4-ary: the children of entry i are
-// 4i+1 .. 4i+4, side by side in one cache line, so a value sinks through half
-// as many levels as in a binary heap, and the deep levels are the cache misses.
-static void siftDown(std::vector<int>& heap, size_t i, int value)
-{
-    size_t size = heap.size();
-    for (;;) {
-        size_t first = 4 * i + 1;
-        if (first >= size) break;
-        size_t child = first;
-        for (size_t c = first + 1; c < first + 4 && c < size; ++c)
-            if (heap[c] > heap[child]) child = c;
-        if (heap[child] <= value) break;
-        heap[i] = heap[child];
-        i = child;
-    }
-    heap[i] = value;
-}
-
-// Orders the entries as a heap, from the last parent up.
-static void makeHeap(std::vector<int>& heap)
-{
-    for (size_t i = heap.size() / 4 + 1; i-- > 0;)
-        if (i < heap.size()) siftDown(heap, i, heap[i]);
-}
 
 // The least spread over all sets of exactly k groups, capped at noChoice;
 // pairs is sorted and 1 <= k <= pairs.size().
@@ -411,24 +386,52 @@ static void makeHeap(std::vector<int>& heap)
 // the group at i has the least smallest of that set, and every set of k groups
 // is matched or beaten by the candidate at its first member. Empty groups come
 // last; a candidate at an empty group is a set of only empty groups, spread 0.
+//
+// The k - 1 smallest largest values after position i are kept as ranks: the
+// largest values are ranked once in ascending order, and the kept ones are
+// exactly the ranks already met that are at most top. A new rank below top
+// enters and pushes top down to the next rank already met; top never rises
+// again once k - 1 are kept, so the whole sweep moves it at most n times. This
+// keeps the same values as an ordered multiset that receives every largest
+// value and gives up its greatest whenever it holds k.
 static long long leastSpread(const std::vector<uint64_t>& pairs, int k)
 {
+    size_t n = pairs.size(), room = size_t(k - 1);
     long long best = noChoice;
-    size_t room = size_t(k - 1);
-    std::vector<int> kept; // the k - 1 smallest largest values after position i
-    kept.reserve(room);
-    adviseHugePages(kept.data(), room * sizeof(int));
-    for (size_t i = pairs.size(); i-- > 0;) {
+    if (room == 0) {
+        for (uint64_t pair : pairs)
+            best = std::min(best, pair == emptyPair ? 0 : (long long)largestOf(pair) - smallestOf(pair));
+        return best;
+    }
+    // order[r]: the largest value of rank r (shifted so that unsigned order is
+    // signed order) in the high half, its position in the low half.
+    std::vector<uint64_t> order;
+    order.reserve(n);
+    adviseHugePages(order.data(), n * sizeof(uint64_t));
+    for (size_t i = 0; i < n; ++i) order.push_back(uint64_t(uint32_t(largestOf(pairs[i])) ^ 0x80000000u) << 32 | i);
+    radixSort(order, 32);
+    std::vector<int> rankOf(n);
+    for (size_t r = 0; r < n; ++r) rankOf[uint32_t(order[r])] = int(r);
+    auto largestOfRank = [&](size_t r) { return int(uint32_t(order[r] >> 32) ^ 0x80000000u); };
+
+    std::vector<bool> met(n);
+    size_t kept = 0, top = 0;
+    for (size_t i = n; i-- > 0;) {
         uint64_t pair = pairs[i];
-        int smallest = smallestOf(pair), largest = largestOf(pair);
-        if (kept.size() == room) {
+        if (kept == room) {
             long long candidate = 0;
-            if (pair != emptyPair) candidate = (long long)(room == 0 ? largest : std::max(kept[0], largest)) - smallest;
+            if (pair != emptyPair)
+                candidate = (long long)std::max(largestOfRank(top), largestOf(pair)) - smallestOf(pair);
             best = std::min(best, candidate);
-            if (room > 0 && largest < kept[0]) siftDown(kept, 0, largest);
-        } else {
-            kept.push_back(largest);
-            if (kept.size() == room) makeHeap(kept); // read from the next position on
+        }
+        size_t r = size_t(rankOf[i]);
+        met[r] = true;
+        if (kept < room) {
+            kept++;
+            top = std::max(top, r);
+        } else if (r < top) {
+            do top--;
+            while (!met[top]);
         }
     }
     return best;
