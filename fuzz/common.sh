@@ -38,17 +38,20 @@ ensure_afl() {
 AFL_CXX=""
 pick_compiler() {
     [ -n "$AFL_CXX" ] && return 0
-    mkdir -p "$FUZZ_BUILD"
-    local probe="$FUZZ_BUILD/probe.cpp" cxx
-    printf '#include <vector>\nint main() { std::vector<int> v(3); return v[1]; }\n' >"$probe"
+    # A folder of its own, so that runs started side by side do not share it.
+    local dir cxx
+    dir=$(mktemp -d)
+    printf '#include <vector>\nint main() { std::vector<int> v(3); return v[1]; }\n' >"$dir/probe.cpp"
     for cxx in afl-clang-fast++ afl-c++ afl-g++-fast; do
         command -v "$cxx" >/dev/null || continue
-        if AFL_QUIET=1 "$cxx" -std=c++20 -fsanitize=address,undefined "$probe" -o "$FUZZ_BUILD/probe" \
-            >/dev/null 2>&1 && "$FUZZ_BUILD/probe"; then
+        if AFL_QUIET=1 "$cxx" -std=c++20 -fsanitize=address,undefined "$dir/probe.cpp" -o "$dir/probe" \
+            >/dev/null 2>&1 && "$dir/probe"; then
             AFL_CXX=$cxx
+            rm -rf "$dir"
             return 0
         fi
     done
+    rm -rf "$dir"
     die "none of afl-clang-fast++, afl-c++, afl-g++-fast builds a sanitized program"
 }
 
