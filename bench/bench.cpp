@@ -141,9 +141,9 @@ std::vector<PlotLine> plotLines(const std::vector<Result>& results)
 
 int main(int argc, char** argv)
 {
-    // Every run is forked from this process, and Linux counts the forked
-    // copy's resident memory in the run's peak: keep this process small by
-    // handing large blocks (such as a read-back output) straight back.
+    // Linux counts this process's resident memory in the peak of every run
+    // it starts (until the run's exec): keep this process small by handing
+    // large blocks (such as a read-back output) straight back.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     int runs = 5;
     std::vector<std::string> only;
