@@ -90,6 +90,20 @@ TEST(Laugh, LongWordAcrossBuffers)
     EXPECT_EQ(r.out, "1001\n");
 }
 
+// More blanks between the length and the word than the reading buffer holds:
+// the length's token must not be kept while the blanks are skipped.
+TEST(Laugh, BlanksLongerThanTheBuffer)
+{
+    std::string blanks(3 << 20, ' ');
+    for (size_t i = 0; i < blanks.size(); i += 1000) blanks[i] = '\n';
+    for (const std::string& input : {"5" + blanks + "ahaha\n", "999999" + blanks}) {
+        RunResult r = run(input);
+        bool wordRead = input.back() == '\n';
+        EXPECT_EQ(r.exitCode, wordRead ? 0 : 1) << r.describe();
+        EXPECT_EQ(r.out, wordRead ? "5\n" : "");
+    }
+}
+
 TEST(Laugh, DamagedInputs)
 {
     SweepOptions options;

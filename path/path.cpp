@@ -153,15 +153,23 @@ static std::string tokenText()
     fail(std::string(inName) + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + name + ": " + why);
 }
 
-// The slow, general path of readInt: any token, and every failure.
-static long long readNumber(long long lo, long long hi, const char* item, long long i, long long j)
+// Skips blanks, reading more as it goes: the next token, or the end of the
+// input, is then at inPos. The last token is no longer kept from here on, so
+// that refill can drop every blank before the next one, however many.
+static void skipBlanks()
 {
     for (;;) {
         while (isBlank((unsigned char)inBuf[inPos])) inPos++;
         inToken = inPos;
-        if (inPos < inLen || inEof) break;
+        if (inPos < inLen || inEof) return;
         refill();
     }
+}
+
+// The slow, general path of readInt: any token, and every failure.
+static long long readNumber(long long lo, long long hi, const char* item, long long i, long long j)
+{
+    skipBlanks();
     if (inPos == inLen) failAtToken(item, i, j, "expected an integer, found end of file");
     size_t p = inPos;
     bool negative = inBuf[p] == '-', digits = false, tooBig = false;
