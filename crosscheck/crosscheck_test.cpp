@@ -10,6 +10,7 @@
 // compilers and wine are looked up on PATH: a test whose tool is missing says
 // so and is skipped.
 #include "testsupport/run.h"
+#include "testsupport/sweep.h"
 
 #include <gtest/gtest.h>
 
@@ -50,16 +51,6 @@ void writeFile(const fs::path& path, const std::string& text)
 {
     std::ofstream out(path, std::ios::binary);
     out << text;
-}
-
-std::string toCrlf(const std::string& text)
-{
-    std::string result;
-    for (char c : text) {
-        if (c == '\n') result += '\r';
-        result += c;
-    }
-    return result;
 }
 
 std::string withoutCr(const std::string& text)

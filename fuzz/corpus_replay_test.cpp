@@ -5,6 +5,7 @@
 // a signal, a time-out or a sanitizer report. Both builds must also end the
 // same way, byte for byte: where the buffer ends must not change anything.
 #include "testsupport/run.h"
+#include "testsupport/sweep.h"
 
 #include <gtest/gtest.h>
 
@@ -38,23 +39,6 @@ bool wellFormed(Form form, const std::string& out)
     }
     }
     return false;
-}
-
-// The input as it can be shown in one failure message.
-std::string printable(const std::string& text)
-{
-    std::string shown;
-    for (unsigned char c : text.substr(0, 200)) {
-        if (c == '\n') shown += "\\n";
-        else if (c >= 0x20 && c < 0x7f && c != '\\') shown += char(c);
-        else {
-            char esc[8];
-            snprintf(esc, sizeof esc, "\\x%02x", c);
-            shown += esc;
-        }
-    }
-    if (text.size() > 200) shown += "...(" + std::to_string(text.size()) + " bytes)";
-    return shown;
 }
 
 struct Replay {

@@ -34,6 +34,14 @@ std::string replaceRandomToken(const std::string& text, Rng& rng, const std::vec
     return text.substr(0, b) + choices[rng.between(0, choices.size() - 1)] + text.substr(e);
 }
 
+const std::vector<std::string> garbage = {"x", "12abc", "1.5", "-", "+", "--1", "0x10", "1e5", "+-3", "\xd9\xa3", ","};
+const std::vector<std::string> outOfRange = {"2147483648", "-2147483649", "4294967296", "9223372036854775808",
+                                             "-9223372036854775809", "99999999999999999999999"};
+const std::vector<std::string> extremes = {"2147483647", "-2147483648", "0", "-1", "1073741824",
+                                           "9223372036854775807", "-9223372036854775808"};
+
+} // namespace
+
 std::string toCrlf(const std::string& text)
 {
     std::string result;
@@ -44,7 +52,6 @@ std::string toCrlf(const std::string& text)
     return result;
 }
 
-// The input as it can be shown in one failure message.
 std::string printable(const std::string& text)
 {
     std::string shown;
@@ -60,14 +67,6 @@ std::string printable(const std::string& text)
     if (text.size() > 300) shown += "...(" + std::to_string(text.size()) + " bytes)";
     return shown;
 }
-
-const std::vector<std::string> garbage = {"x", "12abc", "1.5", "-", "+", "--1", "0x10", "1e5", "+-3", "\xd9\xa3", ","};
-const std::vector<std::string> outOfRange = {"2147483648", "-2147483649", "4294967296", "9223372036854775808",
-                                             "-9223372036854775809", "99999999999999999999999"};
-const std::vector<std::string> extremes = {"2147483647", "-2147483648", "0", "-1", "1073741824",
-                                           "9223372036854775807", "-9223372036854775808"};
-
-} // namespace
 
 std::string damageInput(const std::string& input, uint64_t seed)
 {

@@ -26,3 +26,10 @@ void robustnessSweep(const SweepOptions& options);
 
 // The ways an input is damaged, each applied to a copy of a valid input.
 std::string damageInput(const std::string& input, uint64_t seed);
+
+// text with every "\n" made "\r\n".
+std::string toCrlf(const std::string& text);
+
+// text as one failure message shows it: its first 300 bytes, line feeds as
+// "\n", other unprintable bytes escaped, and its size when it is longer.
+std::string printable(const std::string& text);
