@@ -388,7 +388,7 @@ static void sortPairs(std::vector<uint64_t>& pairs) { radixSort(pairs, 31); }
 // ---- The sweep ----
 
 // The least spread over all sets of exactly k groups, capped at noChoice;
-// pairs is sorted and 1 <= k <= pairs.size().
+// 1 <= k <= pairs.size(), and pairs is sorted when k > 1.
 // Position i, swept from the last to the first, forms the candidate made of
 // its group and the k - 1 groups after it with the smallest largest values:
 // the group at i has the least smallest of that set, and every set of k groups
@@ -456,7 +456,7 @@ int main()
 
         long long best = noChoice;
         if (k >= 1 && k <= n) {
-            sortPairs(pairs);
+            if (k > 1) sortPairs(pairs); // for k = 1 every group is a choice alone: order does not matter
             best = leastSpread(pairs, k);
         }
         printf("%lld\n", best);
