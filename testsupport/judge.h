@@ -1,0 +1,22 @@
+// The one judge of how a solver run ended, used by the robustness sweep, the
+// corpus replay and (through the program judge_run) fuzz/run and fuzz/replay.
+#pragma once
+#include "testsupport/run.h"
+
+#include <string>
+
+// Why the run of task's solver did not end cleanly, as one line; "" when it
+// did. A clean run has no signal, no time-out and no sanitizer report
+// ("Sanitizer" or "runtime error" on stderr), every stderr line ends in '\n',
+// and it either
+//  - answered: exit status 0, <task>.out holds an answer of the task's form,
+//    and stderr holds what a normal run writes: for path the line of its four
+//    derived values, for the others nothing; or
+//  - rejected: exit status 1, <task>.out exists and is empty, and stderr is
+//    one error line "<task>: ...", for path possibly after its line of four
+//    derived values.
+// The answer's form: pelmora one integer line; pencils, laugh and path one
+// line of an integer that is not negative; seating "NO\n", or "YES\n" and a
+// line of 0s and 1s separated by single blanks. An unknown task is never
+// clean (the reason names it).
+std::string whyNotClean(const std::string& task, const RunResult& r);
