@@ -6,6 +6,9 @@
 // so the seating is rebuilt along the gcd(n, b) cycles of step b; cycles that no
 // difference fixes are filled whole, and the result is verified at the end.
 // Time O(n); memory: the counts and the seats, 4 + 4 bytes per seat, and a bit per cycle.
+// The seats are one array of n ints, 0 or 1, that main allocates and passes
+// down (rebuild, walk, push); a seat is first written when its cycle gets its
+// values, and checkAnswer and writeSeating then read them.
 #include <algorithm>
 #include <bit>
 #include <cerrno>
@@ -25,9 +28,6 @@
 static const char* const taskName = "seating";
 static const char* const inName = "seating.in";
 static const char* const outName = "seating.out";
-
-// The n seats, 0 or 1; a cell is first written when its cycle gets its values.
-int* ans = nullptr;
 
 // This file's name without its folder, whichever separator the compiler used.
 static const char* sourceName()
@@ -85,17 +85,17 @@ bool checkAnswer(const int* cells, int n, int k, const std::vector<int>& counts)
     // From window i-1 to window i, seat i+k enters and seat i-k-1 leaves. Once
     // window i-1 matched, counts[i-1] is its count (0..n), so window i matches
     // exactly when counts[i] - counts[i-1], even taken modulo 2^32, equals
-    // (enter) - (leave). Whole blocks of these tests run without a branch per
+    // (enter) - (leave). Batches of these tests run without a branch per
     // seat, in stretches in which neither seat wraps round the circle.
-    constexpr int block = 1024;
+    constexpr int batch = 1024;
     auto differs = [](const int* in, const int* out, const int* want, long long j) {
         return unsigned(want[j]) - unsigned(want[j - 1]) - unsigned((in[j] != 0) - (out[j] != 0));
     };
-    for (long long i = 1, enter = stepOn(k, 1, n), leave = n - k; i < n;) {
+    for (long long i = 1, enter = stepOn(k, 1, n), leave = (n - k) % n; i < n;) {
         long long run = std::min({n - i, n - enter, n - leave}), j = 0;
         const int *in = cells + enter, *out = cells + leave, *want = counts.data() + i;
-        for (unsigned any = 0; j + block <= run; j += block) {
-            for (int t = 0; t < block; t++) any |= differs(in, out, want, j + t);
+        for (unsigned any = 0; j + batch <= run; j += batch) {
+            for (int t = 0; t < batch; t++) any |= differs(in, out, want, j + t);
             if (any) return false;
         }
         for (; j < run; j++)
@@ -109,7 +109,7 @@ bool checkAnswer(const int* cells, int n, int k, const std::vector<int>& counts)
 
 // Sets the seats of a determined cycle from its differences, L steps of b from
 // seat p (which holds v) back to p. False when a seat would leave 0..1.
-static bool walk(const std::vector<int>& counts, int n, int k, int b, int L, long long p, int v)
+static bool walk(int* seats, const std::vector<int>& counts, int n, int k, int b, int L, long long p, int v)
 {
     long long at = stepOn(p, k, n), value = v; // the count of the window of seat p+k
     for (long long left = L; left > 0;) {
@@ -122,12 +122,12 @@ static bool walk(const std::vector<int>& counts, int n, int k, int b, int L, lon
             p = stepOn(p, b, n);
             at = stepOn(at, b, n);
             if (value != 0 && value != 1) return false;
-            ans[p] = int(value);
+            seats[p] = int(value);
             left--;
             continue;
         }
         const int* count = counts.data() + at;
-        for (int *seat = ans + p + b, *last = seat + (run - 1) * b;; seat += b, count += b) {
+        for (int *seat = seats + p + b, *last = seat + (run - 1) * b;; seat += b, count += b) {
             value += (long long)count[1] - count[0];
             if (value != 0 && value != 1) return false;
             *seat = int(value);
@@ -140,9 +140,9 @@ static bool walk(const std::vector<int>& counts, int n, int k, int b, int L, lon
     return true;
 }
 
-// Rebuilds the seating in ans (n cells, not yet written) from the counts and
-// verifies it. True when ans then holds a seating that reproduces every count.
-static bool rebuild(const std::vector<int>& counts, int n, int k)
+// Rebuilds the seating in seats (n cells, not yet written) from the counts and
+// verifies it. True when seats then holds a seating that reproduces every count.
+static bool rebuild(int* seats, const std::vector<int>& counts, int n, int k)
 {
     int b = 2 * k + 1;
     int c = gcd(n, b);
@@ -158,8 +158,8 @@ static bool rebuild(const std::vector<int>& counts, int n, int k)
             long long next = stepOn(pos, b, n);
             if (d == 1 || d == -1) {
                 int v = d == 1;
-                ans[next] = v;
-                if (!walk(counts, n, k, b, L, next, v)) return false;
+                seats[next] = v;
+                if (!walk(seats, counts, n, k, b, L, next, v)) return false;
                 determined = true;
             }
             if (pos < b) cnt++;
@@ -176,14 +176,14 @@ static bool rebuild(const std::vector<int>& counts, int n, int k)
         long long rest = counts[k];
         for (size_t cycle = 0; cycle < size_t(c); cycle++)
             if (!freeCycle[cycle])
-                for (long long i = (long long)cycle; i <= 2 * k; i += c) rest -= ans[i] == 1;
+                for (long long i = (long long)cycle; i <= 2 * k; i += c) rest -= seats[i] == 1;
         if (rest % globCnt != 0 || rest < 0) return false;
         long long q = rest / globCnt;
         long long freeSeen = 0; // the first q free cycles get ones
         for (int i = 0; i < c; i++)
-            if (freeCycle[size_t(i)]) push(i, freeSeen++ < q, ans, n, b, L);
+            if (freeCycle[size_t(i)]) push(i, freeSeen++ < q, seats, n, b, L);
     }
-    return checkAnswer(ans, n, k, counts);
+    return checkAnswer(seats, n, k, counts);
 }
 
 // ---- input: the same in every solver ----
@@ -457,7 +457,8 @@ static inline long long readInt(long long lo, long long hi, const char* item, lo
     long long taken = inOffset + (long long)inPos;
     if (fstat(fileno(stdin), &st) == 0 && S_ISREG(st.st_mode) && (long long)st.st_size >= taken)
         room = ((long long)st.st_size - taken) / minBytes + 1;
-    return size_t(declared < 0 ? 0 : room < declared ? room : declared);
+    if (room > declared) room = declared;
+    return size_t(room > 0 ? room : 0);
 }
 // ---- end of input ----
 
@@ -560,10 +561,10 @@ static std::vector<int> readCounts(int n)
     std::vector<int> counts;
     counts.reserve(initialRoom(n, 2));
     adviseHugePages(counts.data(), counts.capacity() * sizeof(int));
-    int block[4096];
+    int piece[4096]; // counts parsed in place, not yet appended
     while (counts.size() < size_t(n)) {
-        size_t parsed = parseCounts(block, std::min(sizeof block / sizeof *block, size_t(n) - counts.size()));
-        counts.insert(counts.end(), block, block + parsed);
+        size_t parsed = parseCounts(piece, std::min(sizeof piece / sizeof *piece, size_t(n) - counts.size()));
+        counts.insert(counts.end(), piece, piece + parsed);
         if (parsed == 0) counts.push_back(int(readInt(INT_MIN, INT_MAX, "counts[%lld]", (long long)counts.size())));
     }
     return counts;
@@ -595,21 +596,21 @@ static void writeSeating(const int* seats, int n)
     writeText("YES\n");
     for (int i = 0; i < n;) {
         if (outLen + 2 > sizeof outBuf) flushOut();
-        int block = std::min(n - i, int((sizeof outBuf - outLen) / 2));
+        int room = std::min(n - i, int((sizeof outBuf - outLen) / 2)); // the seats written now
         char* out = outBuf + outLen;
         const int* from = seats + i;
         int j = 0;
         // Four seats "a b c d " in one eight-byte store: '0' plus the seat at
         // the even bytes, ' ' at the odd ones.
-        for (; j + 4 <= block; j += 4)
+        for (; j + 4 <= room; j += 4)
             store8(out + 2 * j, alternating('0', ' ') | uint64_t(from[j]) | uint64_t(from[j + 1]) << 16 |
                                     uint64_t(from[j + 2]) << 32 | uint64_t(from[j + 3]) << 48);
-        for (; j < block; j++) {
+        for (; j < room; j++) {
             out[2 * j] = char('0' + from[j]);
             out[2 * j + 1] = ' ';
         }
-        outLen += 2 * size_t(block);
-        i += block;
+        outLen += 2 * size_t(room);
+        i += room;
     }
     outBuf[outLen - 1] = '\n';
 }
@@ -626,10 +627,10 @@ int main()
             failAtToken("k", 0, 0, "2k+1 = " + std::to_string(2 * k + 1) + " exceeds n = " + std::to_string(n));
 
         std::vector<int> counts = readCounts(int(n));
-        ans = newInts(size_t(n));
-        if (rebuild(counts, int(n), int(k))) writeSeating(ans, int(n));
+        int* seats = newInts(size_t(n));
+        if (rebuild(seats, counts, int(n), int(k))) writeSeating(seats, int(n));
         else writeText("NO\n");
-        free(ans);
+        free(seats);
     } catch (const std::bad_alloc&) {
         fail("out of memory");
     }
