@@ -8,12 +8,15 @@
 // Error messages name items with 0-based indices: "count of group 0",
 // "value 0 of group 0".
 // Each group is reduced to the pair (least, greatest value) while it is read;
-// the values are never stored. The pairs are sorted and swept once from the
-// last to the first, keeping the k - 1 smallest greatest values seen so far.
-// Time O(input + n): two linear radix sorts (the pairs, and their greatest
-// values for ranks) and a sweep that moves one rank pointer at most n times.
-// Memory: 16 bytes per group for the pairs and the sorts' scratch, and for
-// k >= 2 another 20 bytes and a bit per group for the ranks.
+// the values are never stored. For k = 1 every group is a choice alone: one
+// pass over the pairs, in the order read, finds the least spread. For k >= 2
+// the pairs are sorted and swept once from the last to the first, keeping the
+// k - 1 smallest greatest values seen so far.
+// Time O(input + n): for k >= 2, two linear radix sorts (the pairs, and their
+// greatest values for ranks) and a sweep that moves one rank pointer at most
+// n times.
+// Memory: 8 bytes per group for the pairs; for k >= 2 another 8 for the sort's
+// scratch, and 20 bytes and a bit per group for the ranks.
 #include <algorithm>
 #include <cerrno>
 #include <climits>
