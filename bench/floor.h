@@ -110,7 +110,8 @@ struct Floor {
     }
 
     // laugh: the number, then the word (one token: it ends at the first
-    // blank), folded eight bytes at a time.
+    // blank), xor-folded 32 bytes at a time, and eight at a time in the last
+    // 32 bytes before the word's end.
     Checksum laugh()
     {
         Checksum c;
