@@ -41,14 +41,33 @@ static const long long noChoice = 1000000010;
 
 // ---- input: the same in every solver ----
 // The task files, and whitespace-separated tokens read once, front to back,
-// through one reused buffer: inBuf[inPos, inLen) holds the bytes not yet
-// taken, and inBuf[inLen] is always 0, a stop byte that ends every digit and
-// blank loop without a test of the buffer's end. refill() moves the bytes
-// still needed (from the start of the last token on) to the front and reads
-// more behind them, so a token that crosses the end of one read stays whole.
-// The place of a token (line:column) is counted from the bytes already read,
-// so an error report never reads the input again: it works on a pipe too.
-// Items are named by a printf format with up to two indices ("a[%lld]").
+// through one reused buffer. Edit this block in one solver, then copy it to
+// the others with tools/sync-input-block <task>.
+//
+// The cursor protocol:
+// - inBuf[inPos, inLen) holds the bytes not yet taken; inBuf[inLen] is always
+//   0, a stop byte that ends every digit and blank loop without a test of the
+//   buffer's end (seven more bytes follow it, for eight-byte loads).
+// - inToken is the start of the last token read: a report names it, so
+//   refill() keeps it. refill() drops what comes before min(inPos, inToken),
+//   moves the rest to the front, reads more behind it and renumbers inPos
+//   and inToken; a token cut by the end of one read is then whole again.
+//   skipBlanks() lets the last token go, so that any run of blanks can be
+//   dropped.
+// - A caller that parses in place holds its own pointer p into inBuf (the
+//   loops of readIntAt, and pencils' and seating's readers): inPos is stale
+//   meanwhile. Anything that may refill moves the bytes, so p goes back into
+//   inPos before such a call and is taken from inPos after it (readIntAt does
+//   both around readNumber); the caller stores p into inPos when it is done.
+// - The place of a token (line:column) is counted from the bytes already
+//   read, so an error report never reads the input again: it works on a
+//   pipe too. Items are named by a printf format with up to two indices
+//   ("a[%lld]").
+//
+// Every part is used by some program: the fast path (scanInt, readIntAt,
+// readInt) by all, the general path and its reports (readNumber, tokenText,
+// failAtToken, placeOf) behind it, skipBlanks and refill directly by laugh's
+// word scan, and initialRoom by the programs that keep their items.
 
 #ifndef INPUT_BUFFER_BYTES
 #define INPUT_BUFFER_BYTES (1 << 20)
@@ -280,14 +299,19 @@ static inline long long readInt(long long lo, long long hi, const char* item, lo
 // Room to make at first for declared items that are still to come: no more
 // than the rest of the input can hold when its size is known (an item takes
 // at least minBytes bytes with its separator), and a modest amount when it is
-// not (a pipe). Containers grow from there as the items arrive.
+// not (a pipe, or a file whose reported size is below what has already been
+// read from it, as a file of /proc reports 0). Only a first guess: callers
+// grow their containers as the items arrive, whatever it says. Never 0 while
+// an item is declared.
 [[maybe_unused]] static size_t initialRoom(long long declared, long long minBytes)
 {
     long long room = 1 << 16;
     struct stat st;
-    if (fstat(fileno(stdin), &st) == 0 && S_ISREG(st.st_mode))
-        room = ((long long)st.st_size - inOffset - (long long)inPos) / minBytes + 1;
-    return size_t(room < 0 ? 0 : room < declared ? room : declared);
+    long long taken = inOffset + (long long)inPos;
+    if (fstat(fileno(stdin), &st) == 0 && S_ISREG(st.st_mode) && (long long)st.st_size >= taken)
+        room = ((long long)st.st_size - taken) / minBytes + 1;
+    if (room > declared) room = declared;
+    return size_t(room > 0 ? room : 0);
 }
 // ---- end of input ----
 

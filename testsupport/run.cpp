@@ -42,10 +42,13 @@ fs::path makeScratchDir()
 }
 
 // The environment of every run: the caller's, with the sanitizer options set so
-// that a sanitizer report never looks like the solver's own exit status 1.
+// that a sanitizer report never looks like the solver's own exit status 1. A
+// run may preload a library of the tests (RunOptions::env), which would put
+// the sanitizer's runtime second in the list of libraries: it is told not to
+// refuse that.
 std::vector<std::string> childEnvironment()
 {
-    static const std::string asan = "ASAN_OPTIONS=exitcode=86:detect_leaks=1";
+    static const std::string asan = "ASAN_OPTIONS=exitcode=86:detect_leaks=1:verify_asan_link_order=0";
     static const std::string ubsan = "UBSAN_OPTIONS=halt_on_error=1:exitcode=87:print_stacktrace=1";
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
@@ -123,12 +126,13 @@ int waitFor(pid_t pid, std::chrono::steady_clock::time_point start, double timeL
 // posix_spawn, which does not copy this process (a test process under the
 // sanitizers holds large mappings that a fork would have to copy).
 void runIn(const std::string& exe, const std::vector<std::string>& args, const fs::path& dir,
-           const fs::path& errPath, double timeLimit, RunResult& result)
+           const fs::path& errPath, const RunOptions& options, RunResult& result)
 {
     std::vector<char*> argv{const_cast<char*>(exe.c_str())};
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
     std::vector<std::string> env = childEnvironment();
+    env.insert(env.end(), options.env.begin(), options.env.end());
     std::vector<char*> envp;
     for (std::string& entry : env) envp.push_back(entry.data());
     envp.push_back(nullptr);
@@ -148,7 +152,7 @@ void runIn(const std::string& exe, const std::vector<std::string>& args, const f
     int failed = posix_spawn(&pid, program.c_str(), &files.actions, nullptr, argv.data(), envp.data());
     if (failed) throw std::runtime_error("cannot start " + exe + ": " + strerror(failed));
     struct rusage usage {};
-    int status = waitFor(pid, start, timeLimit, result, usage);
+    int status = waitFor(pid, start, options.timeLimitSeconds, result, usage);
     result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     result.maxRssKiB = usage.ru_maxrss;
     if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
@@ -166,7 +170,7 @@ RunResult runWith(const std::string& exe, const std::vector<std::string>& args, 
         placeInput(dir / (task + ".in"));
         if (options.setup) options.setup(dir.string());
         fs::path errPath = scratch / "stderr";
-        runIn(exe, args, dir, errPath, options.timeLimitSeconds, result);
+        runIn(exe, args, dir, errPath, options, result);
         result.err = readFile(errPath);
         fs::path out = dir / (task + ".out");
         std::error_code ec;
@@ -216,7 +220,7 @@ RunResult runSolverOnFile(const std::string& exe, const std::string& task, const
             fs::create_hard_link(inputPath, in, ec);
             if (ec) fs::copy_file(inputPath, in);
         },
-        RunOptions{600, {}});
+        RunOptions{600, {}, {}});
 }
 
 int countLines(const std::string& text)

@@ -29,6 +29,8 @@ struct RunOptions {
     // Called with the scratch directory after <task>.in is written and before
     // the run, to lay out unusual files (a directory named <task>.out, ...).
     std::function<void(const std::string& dir)> setup;
+    // More environment entries for the run ("NAME=value"), after the caller's.
+    std::vector<std::string> env;
 };
 
 // Runs exe in a scratch directory; input is written as <task>.in unless it is

@@ -1,8 +1,13 @@
-// same_input_block FILE...: the part of each solver between the lines
+// same_input_block ROOT FILE...: the part of each solver between the lines
 // "// ---- input: the same in every solver ----" and "// ---- end of input ----"
-// must be byte for byte the same in every file. Prints which files differ and
-// their first differing line, and exits 1; exits 0 when all agree.
+// must be byte for byte the same in every file. The FILEs must carry it; so
+// must every other C++ source in a folder of ROOT that has the first marker
+// as a line (a new program that carries the block is checked without being
+// named here). Prints which files differ and their first differing line, and
+// the command that copies the block, and exits 1; exits 0 when all agree.
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -43,25 +48,57 @@ static bool readBlock(const std::string& path, Block& block, std::string& proble
     return problem.empty();
 }
 
+// The C++ sources one folder below root (build folders and dot folders
+// skipped) that hold the begin marker as a line of their own.
+static std::vector<std::string> carriers(const std::string& root)
+{
+    namespace fs = std::filesystem;
+    std::vector<std::string> found;
+    for (const auto& folder : fs::directory_iterator(root)) {
+        std::string name = folder.path().filename().string();
+        if (!folder.is_directory() || name.starts_with(".") || name.starts_with("build")) continue;
+        for (const auto& file : fs::directory_iterator(folder.path())) {
+            std::string ext = file.path().extension().string();
+            if (!file.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+            std::ifstream in(file.path(), std::ios::binary);
+            for (std::string line; std::getline(in, line);)
+                if (line == beginMarker) {
+                    found.push_back(file.path().string());
+                    break;
+                }
+        }
+    }
+    return found;
+}
+
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        fprintf(stderr, "usage: same_input_block FILE FILE...\n");
+        fprintf(stderr, "usage: same_input_block ROOT FILE...\n");
         return 2;
     }
-    std::vector<Block> blocks(size_t(argc - 1));
+    namespace fs = std::filesystem;
+    std::vector<std::string> files(argv + 2, argv + argc);
+    for (const std::string& found : carriers(argv[1])) {
+        bool named = std::any_of(files.begin(), files.end(), [&](const std::string& f) {
+            std::error_code ec;
+            return fs::equivalent(f, found, ec);
+        });
+        if (!named) files.push_back(found);
+    }
+    std::vector<Block> blocks(files.size());
     bool ok = true;
-    for (int i = 1; i < argc; i++) {
+    for (size_t i = 0; i < files.size(); i++) {
         std::string problem;
-        if (!readBlock(argv[i], blocks[size_t(i - 1)], problem)) {
-            printf("%s: %s\n", argv[i], problem.c_str());
+        if (!readBlock(files[i], blocks[i], problem)) {
+            printf("%s: %s\n", files[i].c_str(), problem.c_str());
             ok = false;
         }
     }
     if (!ok) return 1;
     const Block& first = blocks[0];
-    for (int i = 2; i < argc; i++) {
-        const Block& other = blocks[size_t(i - 1)];
+    for (size_t i = 1; i < files.size(); i++) {
+        const Block& other = blocks[i];
         size_t k = 0;
         while (k < first.lines.size() && k < other.lines.size() && first.lines[k] == other.lines[k]) k++;
         if (k == first.lines.size() && k == other.lines.size()) continue;
@@ -69,9 +106,14 @@ int main(int argc, char** argv)
         auto shown = [&](const Block& b) {
             return k < b.lines.size() ? "\"" + b.lines[k] + "\"" : std::string("(the block has ended)");
         };
-        printf("the input blocks differ: %s line %d %s\n    and %s line %d %s\n", argv[1], first.firstLine + int(k),
-               shown(first).c_str(), argv[i], other.firstLine + int(k), shown(other).c_str());
+        printf("the input blocks differ: %s line %d %s\n    and %s line %d %s\n", files[0].c_str(),
+               first.firstLine + int(k), shown(first).c_str(), files[i].c_str(), other.firstLine + int(k),
+               shown(other).c_str());
     }
-    if (ok) printf("the input block is the same in all %d files (%zu lines)\n", argc - 1, first.lines.size());
-    return ok ? 0 : 1;
+    if (!ok) {
+        printf("edit the block in one file, then copy it to the others with: tools/sync-input-block <task>\n");
+        return 1;
+    }
+    printf("the input block is the same in all %zu files (%zu lines)\n", files.size(), first.lines.size());
+    return 0;
 }
