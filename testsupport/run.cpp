@@ -132,7 +132,11 @@ void runIn(const std::string& exe, const std::vector<std::string>& args, const f
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
     std::vector<std::string> env = childEnvironment();
-    env.insert(env.end(), options.env.begin(), options.env.end());
+    for (const std::string& extra : options.env) {
+        std::string name = extra.substr(0, extra.find('=') + 1);
+        std::erase_if(env, [&](const std::string& entry) { return entry.starts_with(name); });
+        env.push_back(extra);
+    }
     std::vector<char*> envp;
     for (std::string& entry : env) envp.push_back(entry.data());
     envp.push_back(nullptr);

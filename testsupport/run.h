@@ -29,7 +29,8 @@ struct RunOptions {
     // Called with the scratch directory after <task>.in is written and before
     // the run, to lay out unusual files (a directory named <task>.out, ...).
     std::function<void(const std::string& dir)> setup;
-    // More environment entries for the run ("NAME=value"), after the caller's.
+    // More environment entries for the run ("NAME=value"); each replaces the
+    // caller's entry of that name.
     std::vector<std::string> env;
 };
 
