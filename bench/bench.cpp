@@ -2,8 +2,9 @@
 // in bench-inputs/ beside this program), runs every solver and the I/O floor on
 // each of them in scratch directories, and prints a table of median wall time,
 // peak memory and the ratio of the solver's time to the floor's. Also writes
-// scaling.svg beside this program (or FILE): time and memory against the size,
-// log-log, one line per plotted shape and one for the floor.
+// scaling.svg beside this program (or FILE): against the size, log-log, each
+// run's time over the floor's time on the same input, and peak memory; one
+// line per plotted shape, and one at 1 for the floor.
 #include "plot.h"
 #include "testsupport/run.h"
 
@@ -80,10 +81,6 @@ const std::vector<Case> cases = {
 const std::map<std::string, std::string> taskColors = {
     {"pelmora", "#d62728"}, {"pencils", "#1f77b4"}, {"seating", "#2ca02c"}, {"laugh", "#9467bd"}};
 
-// The floor's line in the plot is drawn from the first of these shapes that ran.
-const std::vector<std::pair<std::string, std::string>> floorShapes = {
-    {"pencils", "k=n/2"}, {"pelmora", "random"}, {"seating", "k=1"}, {"laugh", "a/h word"}};
-
 struct Result {
     const Case* c;
     double megabytes, solverTime, floorTime, peakMiB;
@@ -101,13 +98,19 @@ double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-// One line per plotted shape (time and memory), and the floor's (time only).
+// One line per plotted shape (time over the floor's on the same input, and
+// memory), and the floor's: 1 at every plotted size (time only). Each input
+// has its own floor, measured in the same run as the program, so the ratio
+// neither depends on how many bytes a shape takes per n nor on how busy the
+// machine was during another input's runs.
 std::vector<PlotLine> plotLines(const std::vector<Result>& results)
 {
     std::vector<PlotLine> lines;
     std::map<std::string, int> shapesOfTask;
+    std::vector<double> sizes;
     for (const Result& r : results) {
         if (!r.c->plotted) continue;
+        sizes.push_back(double(r.c->size));
         std::string label = r.c->task + " " + r.c->shape;
         auto line = std::find_if(lines.begin(), lines.end(), [&](const PlotLine& l) { return l.label == label; });
         if (line == lines.end()) {
@@ -115,25 +118,15 @@ std::vector<PlotLine> plotLines(const std::vector<Result>& results)
             lines.push_back({label, taskColors.at(r.c->task), dash, r.c->task, {}, {}});
             line = lines.end() - 1;
         }
-        line->time.push_back({double(r.c->size), r.solverTime});
+        line->ratio.push_back({double(r.c->size), r.solverTime / r.floorTime});
         line->memory.push_back({double(r.c->size), r.peakMiB});
     }
-    for (const auto& [task, shape] : floorShapes) {
-        PlotLine floor{"", "#777777", "2 3", "", {}, {}};
-        const Result* largest = nullptr;
-        for (const Result& r : results) {
-            if (!r.c->plotted || r.c->task != task || r.c->shape != shape) continue;
-            floor.time.push_back({double(r.c->size), r.floorTime});
-            if (!largest || r.c->size > largest->c->size) largest = &r;
-        }
-        if (!largest) continue;
-        char label[160];
-        snprintf(label, sizeof label, "I/O floor, time only (on the %s %s inputs, %.1f bytes per n)", task.c_str(),
-                 shape.c_str(), largest->megabytes * 1e6 / double(largest->c->size));
-        floor.label = label;
-        lines.push_back(floor);
-        break;
-    }
+    if (sizes.empty()) return lines;
+    std::sort(sizes.begin(), sizes.end());
+    sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
+    PlotLine floor{"I/O floor: each input's own, measured in the same run", "#777777", "2 3", "", {}, {}, false};
+    for (double size : sizes) floor.ratio.push_back({size, 1});
+    lines.push_back(floor);
     return lines;
 }
 

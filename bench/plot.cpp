@@ -41,63 +41,83 @@ std::string powerOfTen(int e)
     return "10" + out;
 }
 
-std::string secondsLabel(int e)
+// A tick's value as text: plainly from 0.001 to 10000, else as a power of ten.
+std::string plain(double v)
 {
-    static const char* const units[] = {"1 µs", "10 µs", "100 µs", "1 ms", "10 ms",
-                                        "100 ms", "1 s",   "10 s",   "100 s"};
-    return e >= -6 && e <= 2 ? units[e + 6] : powerOfTen(e) + " s";
+    if (v < 1e-3 || v > 1e4) return powerOfTen(int(std::lround(std::log10(v))));
+    char text[32];
+    snprintf(text, sizeof text, "%g", v);
+    return text;
 }
 
-std::string mebibytesLabel(int e)
-{
-    static const char* const units[] = {"0.1 MiB", "1 MiB", "10 MiB", "100 MiB", "1000 MiB", "10000 MiB"};
-    return e >= -1 && e <= 4 ? units[e + 1] : powerOfTen(e) + " MiB";
-}
+std::string ratioLabel(double v) { return plain(v) + "×"; }
+std::string mebibytesLabel(double v) { return plain(v) + " MiB"; }
 
-// Whole decades that hold every value (at least one decade).
-std::pair<int, int> decades(const std::vector<double>& values)
-{
-    if (values.empty()) return {0, 1};
-    auto [lo, hi] = std::minmax_element(values.begin(), values.end());
-    int a = int(std::floor(std::log10(*lo) + 1e-9)), b = int(std::ceil(std::log10(*hi) - 1e-9));
-    return {a, std::max(b, a + 1)};
-}
-
+// A log axis: log10 of its ends, and where they are drawn.
 struct Axis {
-    int lo, hi;        // decades
+    double lo, hi;     // log10 of the values at the ends
     double from, span; // pixels: position of lo, and length (negative going up)
+    bool steps125;     // labels at 1, 2 and 5 of each decade; else at the decades only
     double at(double v) const { return from + (std::log10(v) - lo) / (hi - lo) * span; }
 };
 
+// The range of an axis that holds every value: whole decades (at least one),
+// or, when fine is set and the values span two decades or less, from the last
+// of 1, 2, 5 times a power of ten at or below the least to the first at or
+// above the greatest, so that a narrow range fills the panel.
+Axis axisFor(const std::vector<double>& values, double from, double span, bool fine)
+{
+    if (values.empty()) return {0, 1, from, span, false};
+    auto [lo, hi] = std::minmax_element(values.begin(), values.end());
+    double a = std::log10(*lo), b = std::log10(*hi);
+    if (!fine || b - a > 2) {
+        double first = std::floor(a + 1e-9);
+        return {first, std::max(std::ceil(b - 1e-9), first + 1), from, span, false};
+    }
+    const double steps[] = {0, std::log10(2.0), std::log10(5.0), 1};
+    double da = std::floor(a + 1e-9), db = std::floor(b - 1e-9);
+    double below = da, above = db + 1;
+    for (double step : steps)
+        if (da + step <= a + 1e-9) below = da + step;
+    for (int i = 3; i >= 0; i--)
+        if (db + steps[i] >= b - 1e-9) above = db + steps[i];
+    if (above <= below) above = below + std::log10(2.0);
+    return {below, above, from, span, true};
+}
+
 void panel(std::ostream& svg, double left, const std::string& title, const std::string& yLabel,
-           std::string (*tickLabel)(int), const std::vector<PlotLine>& lines,
+           std::string (*tickLabel)(double), const std::vector<PlotLine>& lines,
            std::vector<PlotPoint> PlotLine::*series, const Axis& x)
 {
     std::vector<double> values;
     for (const PlotLine& line : lines)
         for (const PlotPoint& p : line.*series)
             if (p.value > 0) values.push_back(p.value);
-    auto [ylo, yhi] = decades(values);
-    Axis y{ylo, yhi, top + panelHeight, -panelHeight};
-    Axis xs{x.lo, x.hi, left, panelWidth};
+    Axis y = axisFor(values, top + panelHeight, -panelHeight, true);
+    Axis xs{x.lo, x.hi, left, panelWidth, false};
     double bottom = top + panelHeight, right = left + panelWidth;
 
     svg << "<text x='" << number(left + panelWidth / 2) << "' y='" << number(top - 14)
         << "' text-anchor='middle' font-size='14' font-weight='bold'>" << escape(title) << "</text>\n";
-    // Grid: light lines at 2..9 of each decade, darker at the decades, with ticks and labels.
-    for (int e = y.lo; e <= y.hi; e++) {
-        for (int m = 1; m <= 9 && (m == 1 || e < y.hi); m++) {
-            double py = y.at(m * std::pow(10.0, e));
+    // Grid: a line at each of 1..9 times a power of ten inside the range,
+    // darker with a label at the decades (and at 2 and 5 on a 1-2-5 axis).
+    for (int e = int(std::floor(y.lo)); e <= int(std::ceil(y.hi)); e++) {
+        for (int m = 1; m <= 9; m++) {
+            double v = m * std::pow(10.0, e), lv = std::log10(v);
+            if (lv < y.lo - 1e-9 || lv > y.hi + 1e-9) continue;
+            bool major = m == 1 || (y.steps125 && (m == 2 || m == 5));
+            double py = y.at(v);
             svg << "<line x1='" << number(left) << "' x2='" << number(right) << "' y1='" << number(py) << "' y2='"
-                << number(py) << "' stroke='" << (m == 1 ? "#c8c8c8" : "#ececec") << "'/>\n";
-            svg << "<line x1='" << number(left - (m == 1 ? 6 : 3)) << "' x2='" << number(left) << "' y1='"
+                << number(py) << "' stroke='" << (major ? "#c8c8c8" : "#ececec") << "'/>\n";
+            svg << "<line x1='" << number(left - (major ? 6 : 3)) << "' x2='" << number(left) << "' y1='"
                 << number(py) << "' y2='" << number(py) << "' stroke='#444'/>\n";
+            if (major)
+                svg << "<text x='" << number(left - 9) << "' y='" << number(py + 4) << "' text-anchor='end'>"
+                    << escape(tickLabel(v)) << "</text>\n";
         }
-        svg << "<text x='" << number(left - 9) << "' y='" << number(y.at(std::pow(10.0, e)) + 4)
-            << "' text-anchor='end'>" << escape(tickLabel(e)) << "</text>\n";
     }
-    for (int e = xs.lo; e <= xs.hi; e++) {
-        for (int m = 1; m <= 9 && (m == 1 || e < xs.hi); m++) {
+    for (int e = int(xs.lo); e <= int(xs.hi); e++) { // whole decades
+        for (int m = 1; m <= 9 && (m == 1 || e < int(xs.hi)); m++) {
             double px = xs.at(m * std::pow(10.0, e));
             svg << "<line x1='" << number(px) << "' x2='" << number(px) << "' y1='" << number(top) << "' y2='"
                 << number(bottom) << "' stroke='" << (m == 1 ? "#c8c8c8" : "#ececec") << "'/>\n";
@@ -124,6 +144,7 @@ void panel(std::ostream& svg, double left, const std::string& title, const std::
             << (line.dash.empty() ? "" : " stroke-dasharray='" + line.dash + "'") << " points='";
         for (const PlotPoint& p : points) svg << number(xs.at(p.size)) << "," << number(y.at(p.value)) << " ";
         svg << "'/>\n";
+        if (!line.markers) continue;
         for (const PlotPoint& p : points)
             svg << "<circle cx='" << number(xs.at(p.size)) << "' cy='" << number(y.at(p.value)) << "' r='3' fill='"
                 << (line.dash.empty() ? line.color : "white") << "' stroke='" << line.color
@@ -137,12 +158,11 @@ bool writeScalingPlot(const std::string& path, const std::vector<PlotLine>& line
 {
     std::vector<double> sizes;
     for (const PlotLine& line : lines) {
-        for (const PlotPoint& p : line.time) sizes.push_back(p.size);
+        for (const PlotPoint& p : line.ratio) sizes.push_back(p.size);
         for (const PlotPoint& p : line.memory) sizes.push_back(p.size);
     }
     sizes.erase(std::remove_if(sizes.begin(), sizes.end(), [](double s) { return s <= 0; }), sizes.end());
-    auto [xlo, xhi] = decades(sizes);
-    Axis x{xlo, xhi, 0, 0};
+    Axis x = axisFor(sizes, 0, 0, false);
 
     // The legend's place of each line (column, row): a column per group,
     // then a row for each line of no group.
@@ -168,7 +188,8 @@ bool writeScalingPlot(const std::string& path, const std::vector<PlotLine>& line
         << "' viewBox='0 0 " << number(width) << " " << number(height)
         << "' font-family='DejaVu Sans, Helvetica, Arial, sans-serif' font-size='12' fill='#222'>\n"
         << "<rect width='100%' height='100%' fill='white'/>\n";
-    panel(svg, leftMargin, "Median wall time", "seconds (log scale)", secondsLabel, lines, &PlotLine::time, x);
+    panel(svg, leftMargin, "Time over the I/O floor", "median time ÷ the floor's (log scale)", ratioLabel, lines,
+          &PlotLine::ratio, x);
     panel(svg, leftMargin + panelWidth + panelGap, "Peak memory", "MiB (log scale)", mebibytesLabel, lines,
           &PlotLine::memory, x);
 
@@ -179,8 +200,10 @@ bool writeScalingPlot(const std::string& path, const std::vector<PlotLine>& line
         svg << "<line x1='" << number(lx) << "' x2='" << number(lx + 30) << "' y1='" << number(ly) << "' y2='"
             << number(ly) << "' stroke='" << line.color << "' stroke-width='2'"
             << (line.dash.empty() ? "" : " stroke-dasharray='" + line.dash + "'") << "/>\n";
-        svg << "<circle cx='" << number(lx + 15) << "' cy='" << number(ly) << "' r='3' fill='"
-            << (line.dash.empty() ? line.color : "white") << "' stroke='" << line.color << "' stroke-width='1.5'/>\n";
+        if (line.markers)
+            svg << "<circle cx='" << number(lx + 15) << "' cy='" << number(ly) << "' r='3' fill='"
+                << (line.dash.empty() ? line.color : "white") << "' stroke='" << line.color
+                << "' stroke-width='1.5'/>\n";
         svg << "<text x='" << number(lx + 38) << "' y='" << number(ly + 4) << "'>" << escape(line.label)
             << "</text>\n";
     }

@@ -1,6 +1,8 @@
-// A small SVG of the benchmark's scaling: two log-log panels side by side,
-// wall time and peak memory against the input's size, one line per solver
-// shape (and, in the time panel, one for the I/O floor).
+// A small SVG of the benchmark's scaling: two log-log panels side by side
+// against the input's size. The left one shows each run's median time over
+// the I/O floor's median time on the same input (so 1 is the floor, and a flat
+// line grows as the input does), the right one peak memory; one line per
+// solver shape, and in the left panel a line at 1 for the floor.
 #pragma once
 #include <string>
 #include <vector>
@@ -16,8 +18,9 @@ struct PlotLine {
     // Lines of one group share a column of the legend; lines of no group
     // have a row of their own below the columns.
     std::string group;
-    std::vector<PlotPoint> time;   // seconds; empty: not in the time panel
+    std::vector<PlotPoint> ratio;  // time over the floor's time; empty: not in the left panel
     std::vector<PlotPoint> memory; // MiB; empty: not in the memory panel
+    bool markers = true;           // a circle at each point
 };
 
 // Writes the plot to path; caption goes under it. False (with errno set by
