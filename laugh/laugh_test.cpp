@@ -110,7 +110,6 @@ TEST(Laugh, DamagedInputs)
     options.exe = SOLVER;
     options.task = "laugh";
     options.valid = {"6\nahahah\n", "9 xahahhaha", "0\n", "1 h"};
-    options.wellFormed = [](const std::string& out) { return isIntegerLine(out, false); };
     options.seed = 4;
     robustnessSweep(options);
 }

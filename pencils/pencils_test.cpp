@@ -135,7 +135,6 @@ TEST(Pencils, DamagedInputs)
     options.task = "pencils";
     options.valid = {"4 2\n3 3 1 2\n2 100 2\n3 60 50 55\n2 55 58\n", "2 2 0 2 5 7", "0 1\n",
                      "3 3 2 1 5 2 2 5 2 -3 5\r\n"};
-    options.wellFormed = [](const std::string& out) { return isIntegerLine(out, false); };
     options.seed = 5;
     robustnessSweep(options);
 }

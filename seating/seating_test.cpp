@@ -302,13 +302,6 @@ TEST(Seating, DamagedInputs)
     options.exe = SOLVER;
     options.task = "seating";
     options.valid = {"7 1\n1 2 2 1 1 1 1\n", "6 1\n1 1 1 1 1 1\n", "5 2 2 2 2 2 2", "1 0\n1\n", "4 1\n1 1 1 1\n"};
-    options.wellFormed = [](const std::string& out) { // "NO", or "YES" and a line of 0 and 1
-        if (out == "NO\n") return true;
-        if (out.rfind("YES\n", 0) != 0 || out.size() < 6 || out.size() % 2 != 0 || out.back() != '\n') return false;
-        for (size_t i = 4; i + 1 < out.size(); i++)
-            if ((i % 2 == 0 && out[i] != '0' && out[i] != '1') || (i % 2 == 1 && out[i] != ' ')) return false;
-        return true;
-    };
     options.seed = 3;
     robustnessSweep(options);
 }

@@ -52,13 +52,3 @@ void expectFileErrors(const std::string& exe, const std::string& task, const std
         EXPECT_LE(countLines(r.err), 2) << c.what << ": " << r.err;
     }
 }
-
-bool isIntegerLine(const std::string& out, bool allowMinus)
-{
-    size_t start = allowMinus && out.starts_with('-') ? 1 : 0;
-    size_t end = out.size() - 1; // the line feed, when there is one
-    if (out.size() < start + 2 || out[end] != '\n') return false;
-    for (size_t i = start; i < end; i++)
-        if (out[i] < '0' || out[i] > '9') return false;
-    return out[start] != '0' || (end == start + 1 && start == 0);
-}

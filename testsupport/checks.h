@@ -19,8 +19,3 @@ void expectRejections(const std::string& exe, const std::string& task, const std
 // (/dev/full). validInput is a small input that the solver answers. The
 // error line must be the last on stderr (path writes one line before it).
 void expectFileErrors(const std::string& exe, const std::string& task, const std::string& validInput);
-
-// True when out is one line holding one integer in the usual decimal form: an
-// optional '-' (only when allowMinus), then digits with no leading zero (and
-// no "-0"), then '\n'.
-bool isIntegerLine(const std::string& out, bool allowMinus);

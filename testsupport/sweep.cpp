@@ -1,5 +1,6 @@
 #include "testsupport/sweep.h"
 
+#include "testsupport/judge.h"
 #include "testsupport/rng.h"
 #include "testsupport/run.h"
 
@@ -112,7 +113,7 @@ void robustnessSweep(const SweepOptions& options)
     for (const std::string& input : options.valid) {
         RunResult plain = runSolver(options.exe, options.task, input);
         ASSERT_EQ(plain.exitCode, 0) << plain.describe() << "\ninput: " << printable(input);
-        ASSERT_TRUE(options.wellFormed(plain.out)) << "answer: " << printable(plain.out);
+        ASSERT_EQ(whyNotClean(options.task, plain), "") << plain.describe() << "\nanswer: " << printable(plain.out);
         RunResult crlf = runSolver(options.exe, options.task, toCrlf(input));
         EXPECT_EQ(crlf.exitCode, 0) << crlf.describe();
         EXPECT_EQ(crlf.out, plain.out) << "CRLF line ends changed the answer; input: " << printable(input);
@@ -123,16 +124,13 @@ void robustnessSweep(const SweepOptions& options)
         uint64_t seed = options.seed * 1000003 + run;
         const std::string& base = options.valid[run % options.valid.size()];
         std::string input = damageInput(base, seed);
-        RunResult r = runSolver(options.exe, options.task, input, RunOptions{20, {}});
-        int errLines = countLines(r.err);
-        bool clean = r.err.find("Sanitizer") == std::string::npos && r.err.find("runtime error") == std::string::npos;
-        bool answered = r.exitCode == 0 && r.outExists && options.wellFormed(r.out) &&
-                        errLines <= options.okStderrLines;
-        bool rejected = r.exitCode == 1 && r.outExists && r.out.empty() && errLines >= 1 &&
-                        errLines <= 1 + options.okStderrLines;
-        if (clean && (answered || rejected)) continue;
+        RunOptions limit;
+        limit.timeLimitSeconds = 20;
+        RunResult r = runSolver(options.exe, options.task, input, limit);
+        std::string why = whyNotClean(options.task, r);
+        if (why.empty()) continue;
         failures++;
-        ADD_FAILURE() << options.task << ": damaged input (sweep seed " << seed << ") ended badly: " << r.describe()
-                      << "\noutput: " << printable(r.out) << "\ninput: " << printable(input);
+        ADD_FAILURE() << options.task << ": damaged input (sweep seed " << seed << ") ended badly: " << why << "\n"
+                      << r.describe() << "\noutput: " << printable(r.out) << "\ninput: " << printable(input);
     }
 }

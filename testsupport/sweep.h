@@ -2,7 +2,6 @@
 // solver either answers in the right form or rejects the input cleanly.
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,18 +9,15 @@ struct SweepOptions {
     std::string exe;                     // solver executable
     std::string task;                    // task name: files <task>.in / <task>.out
     std::vector<std::string> valid;      // valid inputs to damage
-    // True when out is a well-formed answer (its form, not its value).
-    std::function<bool(const std::string& out)> wellFormed;
-    int okStderrLines = 0;               // stderr lines that a normal run writes
     int runs = 300;                      // damaged inputs to try
     uint64_t seed = 1;
 };
 
-// Each run must end in one of two ways: exit 0 with a well-formed answer and at
-// most okStderrLines lines on stderr, or exit 1 with an empty <task>.out and
-// one error line on stderr (after the okStderrLines a normal run may write).
-// A signal, a time-out or a sanitizer report fails the test; every failure
-// names the damaged input.
+// Each run must end cleanly by the rules of whyNotClean (judge.h): an answer
+// of the task's form, or a rejection with an empty <task>.out and one error
+// line; never a signal, a time-out or a sanitizer report. Every failure names
+// the damaged input. The valid inputs must answer, and answer the same with
+// CR LF line ends.
 void robustnessSweep(const SweepOptions& options);
 
 // The ways an input is damaged, each applied to a copy of a valid input.
