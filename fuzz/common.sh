@@ -1,10 +1,10 @@
 # Shared by fuzz/run, fuzz/replay and fuzz/make-corpus (sourced, not run).
 # Builds a solver for fuzzing and judges one run of it by the rules of the
-# project's robustness sweep.
+# project's robustness sweep (through judge_run, which shares the tests' code).
 
 FUZZ_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 ROOT=$(cd "$FUZZ_DIR/.." && pwd)
-FUZZ_BUILD="$ROOT/build/fuzz"
+FUZZ_BUILD=${FUZZ_BUILD:-$ROOT/build/fuzz} # the fuzz builds and runs
 TASKS="pelmora pencils seating laugh path"
 
 # The read buffer of fuzz builds: small, so that small inputs cross its end
@@ -87,69 +87,70 @@ build_solver() {
 export ASAN_OPTIONS="abort_on_error=1:symbolize=0:detect_leaks=0"
 export UBSAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1"
 
-# Lines in a file (a last line without a line feed counts).
-count_lines() { awk 'END { print NR }' "$1"; }
-
-# well_formed FILE: the file holds an answer of the form that task_rules set.
-well_formed() {
-    local text
-    text=$(cat "$1" 2>/dev/null; printf x)
-    text=${text%x}
-    local integer=$'^-?[0-9]+\n$' natural=$'^[0-9]+\n$' seats=$'^YES\n([01] )*[01]\n$'
-    case $TASK_FORM in
-        integer) [[ $text =~ $integer ]] ;;
-        natural) [[ $text =~ $natural ]] ;;
-        seating) [[ $text == $'NO\n' || $text =~ $seats ]] ;;
-    esac
+# The program that judges a run by the rules the tests use (whyNotClean in
+# testsupport/judge.h): testsupport/judge_run.cpp, built with the system's
+# C++ compiler (not AFL++'s, no sanitizers) into $FUZZ_BUILD/bin/ when it is
+# missing or older than its sources. JUDGE_RUN, when set, names one already
+# built (the CMake build has one: build/release/testsupport/judge_run).
+JUDGE_RUN=${JUDGE_RUN:-}
+judge_program() {
+    [ -n "$JUDGE_RUN" ] && return 0
+    local bin="$FUZZ_BUILD/bin/judge_run" src="$ROOT/testsupport" file cxx tmp fresh=1
+    for file in judge_run.cpp judge.cpp judge.h run.h; do
+        [ "$bin" -nt "$src/$file" ] || fresh=0
+    done
+    if [ $fresh = 0 ]; then
+        cxx=$(command -v g++ || command -v clang++ || command -v c++) || die "no C++ compiler to build judge_run"
+        mkdir -p "$(dirname "$bin")"
+        # Built aside and moved into place, so that runs started side by side
+        # never run a half-written one.
+        tmp=$(mktemp "$bin.XXXXXX")
+        "$cxx" -std=c++20 -O2 -Wall -Wextra -I "$ROOT" "$src/judge_run.cpp" "$src/judge.cpp" -o "$tmp" >&2 ||
+            { rm -f "$tmp"; die "cannot build judge_run"; }
+        chmod 755 "$tmp"
+        mv "$tmp" "$bin"
+    fi
+    JUDGE_RUN=$bin
 }
 
-# The answer's form and the stderr lines of a normal run, per task.
-task_rules() {
-    TASK_OK_STDERR=0
-    case $1 in
-        pelmora) TASK_FORM=integer ;;
-        pencils | laugh) TASK_FORM=natural ;;
-        seating) TASK_FORM=seating ;;
-        path) TASK_FORM=integer TASK_OK_STDERR=1 ;;
-    esac
+# Seconds a judged run may take; then it is stopped (TERM, and KILL a second
+# later) and counts as a hang.
+JUDGE_SECONDS=${JUDGE_SECONDS:-10}
+
+# judge_ending TASK STATUS OUT ERR: judges a run of TASK's solver that ended
+# with STATUS as timeout(1) reports it (124: stopped at the time limit; above
+# 128: killed by signal STATUS - 128), left its <task>.out at OUT (which may
+# be missing) and its stderr in ERR. Sets VERDICT to "answered", "rejected" or
+# why the run did not end cleanly; returns 0 for the first two.
+judge_ending() {
+    local ending judged
+    judge_program
+    if [ "$2" = 124 ]; then
+        ending=timeout
+    elif [ "$2" -gt 128 ]; then
+        ending=signal:$(($2 - 128))
+    else
+        ending=exit:$2
+    fi
+    VERDICT=$("$JUDGE_RUN" "$1" "$ending" "$3" "$4")
+    judged=$?
+    [ "$VERDICT" = "timed out" ] && VERDICT="timed out (no end within $JUDGE_SECONDS s)"
+    case $judged in 0 | 1) return $judged ;; *) die "$JUDGE_RUN failed on task $1, ending $ending" ;; esac
 }
 
 # judge TASK BINARY INPUT [SHOW]: runs BINARY on INPUT as <task>.in in a
-# scratch directory and sets VERDICT to "answered", "rejected" or what went
-# wrong; returns 0 for the first two. With SHOW, prints the run's stderr and
-# output. A run is clean when it exits 0 with a well-formed answer (and no
-# more stderr than a normal run writes), or exits 1 with an empty <task>.out
-# and one line on stderr (after what a normal run writes); never a signal, a
-# time-out or a sanitizer report.
+# scratch directory and judges how it ended (judge_ending). With SHOW, prints
+# the run's stderr and output.
 judge() {
-    local task=$1 bin=$2 input=$3 show=${4:-} dir status
-    task_rules "$task"
+    local task=$1 bin=$2 input=$3 show=${4:-} dir status clean
+    [[ $bin == /* ]] || bin=$PWD/$bin # the run starts in the scratch directory
     dir=$(mktemp -d "${TMPDIR:-/tmp}/fuzz-judge.XXXXXX")
     cp "$input" "$dir/$task.in"
     # (the braces keep bash from reporting a run that a signal ended)
-    { (cd "$dir" && exec timeout -s KILL 10 "$bin") >/dev/null 2>"$dir/stderr"; } 2>/dev/null
+    { (cd "$dir" && exec timeout -k 1 "$JUDGE_SECONDS" "$bin") >/dev/null 2>"$dir/stderr"; } 2>/dev/null
     status=$?
-    local err_lines out_exists=0 out_empty=0 clean=1
-    err_lines=$(count_lines "$dir/stderr")
-    [ -f "$dir/$task.out" ] && out_exists=1
-    [ -f "$dir/$task.out" ] && [ ! -s "$dir/$task.out" ] && out_empty=1
-    grep -aqE 'Sanitizer|runtime error' "$dir/stderr" && clean=0
-    if [ $clean = 0 ]; then
-        VERDICT="sanitizer report (status $status)"
-    elif [ $status = 137 ]; then
-        VERDICT="hang or SIGKILL (no end within 10 s)"
-    elif [ $status -gt 128 ]; then
-        VERDICT="killed by signal $((status - 128))"
-    elif [ $status = 0 ] && [ $out_exists = 1 ] && well_formed "$dir/$task.out" &&
-        [ "$err_lines" -le $TASK_OK_STDERR ]; then
-        VERDICT=answered
-    elif [ $status = 1 ] && [ $out_empty = 1 ] && [ "$err_lines" -ge 1 ] &&
-        [ "$err_lines" -le $((1 + TASK_OK_STDERR)) ]; then
-        VERDICT=rejected
-    else
-        VERDICT="bad ending: status $status, $err_lines stderr lines, $task.out $([ $out_exists = 1 ] &&
-            echo "of $(wc -c <"$dir/$task.out") bytes" || echo missing)"
-    fi
+    judge_ending "$task" "$status" "$dir/$task.out" "$dir/stderr"
+    clean=$?
     if [ -n "$show" ]; then
         echo "--- stderr"
         head -c 4000 "$dir/stderr"
@@ -158,5 +159,5 @@ judge() {
         echo "---"
     fi
     rm -rf "$dir"
-    case $VERDICT in answered | rejected) return 0 ;; *) return 1 ;; esac
+    return $clean
 }
