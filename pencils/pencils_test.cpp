@@ -1,5 +1,6 @@
 #include "brute.h"
 #include "gen.h"
+#include "testsupport/builds.h"
 #include "testsupport/checks.h"
 #include "testsupport/pipe.h"
 #include "testsupport/run.h"
@@ -11,12 +12,16 @@
 
 namespace {
 
-RunResult run(const std::optional<std::string>& input) { return runSolver(SOLVER, "pencils", input); }
+// The suites that read inputs run on every build (testsupport/builds.h).
+class PencilsBuild : public testing::TestWithParam<SolverBuild> {
+protected:
+    RunResult run(const std::optional<std::string>& input) const { return runSolver(GetParam().exe, "pencils", input); }
+};
 
 // Groups are written as "m v1 .. vm"; the expected answers come from the
 // definition: the least spread over sets of exactly k groups, capped at
 // 1000000010, a set of only empty groups having spread 0.
-TEST(Pencils, WorkedCases)
+TEST_P(PencilsBuild, WorkedCases)
 {
     struct Case {
         std::string input;
@@ -68,9 +73,9 @@ TEST(Pencils, ExampleFile)
     EXPECT_EQ(r.out, "10\n");
 }
 
-TEST(Pencils, InputErrors)
+TEST_P(PencilsBuild, InputErrors)
 {
-    expectRejections(SOLVER, "pencils", {
+    expectRejections(GetParam().exe, "pencils", {
         {"", "pencils: pencils.in:1:1: n: expected an integer, found end of file\n"},
         {"x 1", "pencils: pencils.in:1:1: n: expected an integer, found \"x\"\n"},
         {"-1 1", "pencils: pencils.in:1:1: n: -1 is out of range [0, 2147483647]\n"},
@@ -94,7 +99,7 @@ TEST(Pencils, InputErrors)
 
 TEST(Pencils, FileErrors) { expectFileErrors(SOLVER, "pencils", "1 1 1 5"); }
 
-TEST(Pencils, MatchesBruteForce)
+TEST_P(PencilsBuild, MatchesBruteForce)
 {
     for (uint64_t seed = 1; seed <= 3000; seed++) {
         Rng rng(seed);
@@ -107,20 +112,22 @@ TEST(Pencils, MatchesBruteForce)
     }
 }
 
-// Many groups, over several refills of the reading buffer, with the answer
+// Many groups, over several refills of the reading buffer (a group takes
+// about 24 bytes, so the input spans more than three buffers), with the answer
 // known by construction: groups {a, a + 3} for a = 10^9, 10^9 - 3, ..., so k
 // adjacent groups span 3k, and in the middle of the input one far group
 // {-2 * 10^9, -2 * 10^9 + 1} that only k = 1 (spread 1) and k = n use.
-TEST(Pencils, ManyGroupsAcrossBuffers)
+TEST_P(PencilsBuild, ManyGroupsAcrossBuffers)
 {
-    const int n = 300000;
+    const long long n = 3 * (long long)GetParam().bufferBytes / 20 + 11;
     std::string groups;
-    for (int i = 0; i < n - 1; i++) {
+    for (long long i = 0; i < n - 1; i++) {
         if (i == n / 2) groups += "2 -2000000000 -1999999999\n";
         long long a = 1000000000LL - 3LL * i;
         groups += "2 " + std::to_string(a) + " " + std::to_string(a + 3) + "\n";
     }
-    for (long long k : {1LL, 2LL, 1000LL, 150000LL, n - 1LL, (long long)n}) {
+    ASSERT_GT(groups.size(), 3 * GetParam().bufferBytes);
+    for (long long k : {1LL, 2LL, n / 7, n / 2, n - 1, n}) {
         RunResult r = run(std::to_string(n) + " " + std::to_string(k) + "\n" + groups);
         ASSERT_EQ(r.exitCode, 0) << "k = " << k << ": " << r.describe();
         long long expected = k == 1 ? 1 : k == n ? 1000000010 : 3 * k;
@@ -128,10 +135,10 @@ TEST(Pencils, ManyGroupsAcrossBuffers)
     }
 }
 
-TEST(Pencils, DamagedInputs)
+TEST_P(PencilsBuild, DamagedInputs)
 {
     SweepOptions options;
-    options.exe = SOLVER;
+    options.exe = GetParam().exe;
     options.task = "pencils";
     options.valid = {"4 2\n3 3 1 2\n2 100 2\n3 60 50 55\n2 55 58\n", "2 2 0 2 5 7", "0 1\n",
                      "3 3 2 1 5 2 2 5 2 -3 5\r\n"};
@@ -141,28 +148,33 @@ TEST(Pencils, DamagedInputs)
 
 // An input that can be read only once: answers and reports are the same as
 // from a file and come at once, and a declared count far beyond the data
-// fails at the first missing item without taking memory for the count.
-TEST(Pencils, InputThroughAPipe)
+// fails at the first missing item without taking memory for the count. The
+// large input spans three reading buffers.
+TEST_P(PencilsBuild, InputThroughAPipe)
 {
-    std::string large = "200000 1000\n";
+    std::string groups;
     Rng rng(13);
-    for (int i = 0; i < 200000; i++) {
+    int n = 0;
+    for (; groups.size() <= 3 * GetParam().bufferBytes; n++) {
         int m = int(rng.between(0, 4));
-        large += std::to_string(m);
+        groups += std::to_string(m);
         for (int j = 0; j < m; j++) {
-            large += ' ';
-            large += std::to_string(rng.between(-1000000000, 1000000000));
+            groups += ' ';
+            groups += std::to_string(rng.between(-1000000000, 1000000000));
         }
-        large += "\n";
+        groups += "\n";
     }
-    expectSameThroughPipe(SOLVER, "pencils", {"4 2\n3 3 1 2\n2 100 2\n3 60 50 55\n2 55 58\n", large, "",
+    std::string large = std::to_string(n) + " " + std::to_string(n / 200 + 1) + "\n" + groups;
+    expectSameThroughPipe(GetParam().exe, "pencils", {"4 2\n3 3 1 2\n2 100 2\n3 60 50 55\n2 55 58\n", large, "",
                                               "2 1 1 5 2x 1 2", "1 1 2 7 12abc", large.substr(0, large.size() / 2)});
     for (const char* input : {"2000000000 1 1 5\n", "1 1 2000000000 5 6\n"}) {
-        RunResult r = runSolverThroughPipe(SOLVER, "pencils", input);
+        RunResult r = runSolverThroughPipe(GetParam().exe, "pencils", input);
         EXPECT_EQ(r.exitCode, 1) << input << r.describe();
         EXPECT_NE(r.err.find("expected an integer, found end of file"), std::string::npos) << input << r.err;
         EXPECT_LT(r.maxRssKiB, 1024 * 1024) << input << ": memory was taken for the declared count";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Pencils, PencilsBuild, testing::ValuesIn(solverBuilds()), BuildName());
 
 } // namespace

@@ -1,0 +1,39 @@
+// The builds of a solver that its test suites run, one instance of a suite
+// each: the solver as built ("default") and, in the release configuration,
+// the same source with a small reading buffer ("smallbuffer"), on which short
+// inputs cross the buffer's end many times. add_solver_task defines the
+// macros: SOLVER, SOLVER_BUFFER_BYTES (the solver's own INPUT_BUFFER_BYTES),
+// SOLVER_SMALLBUFFER, SMALLBUFFER_BYTES and SMALLBUFFER_SUITES (0 under the
+// sanitizers, where the corpus replay runs the small build).
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <ostream>
+#include <string>
+#include <vector>
+
+struct SolverBuild {
+    const char* name;   // ends the name of each of its tests
+    const char* exe;
+    size_t bufferBytes; // its reading buffer: a test that crosses the buffer's end sizes its input by it
+};
+
+// A build shows as its name, which ends the name of each of its tests:
+// INSTANTIATE_TEST_SUITE_P(Task, TaskBuild, testing::ValuesIn(solverBuilds()), BuildName()).
+inline void PrintTo(const SolverBuild& build, std::ostream* out) { *out << build.name; }
+struct BuildName {
+    std::string operator()(const testing::TestParamInfo<SolverBuild>& info) const { return info.param.name; }
+};
+
+// The default build, then more (builds with other switches, with the default
+// buffer), then the small-buffer build where its suites run.
+inline std::vector<SolverBuild> solverBuilds(const std::vector<SolverBuild>& more = {})
+{
+    std::vector<SolverBuild> builds{{"default", SOLVER, SOLVER_BUFFER_BYTES}};
+    builds.insert(builds.end(), more.begin(), more.end());
+#if SMALLBUFFER_SUITES
+    builds.push_back({"smallbuffer", SOLVER_SMALLBUFFER, SMALLBUFFER_BYTES});
+#endif
+    return builds;
+}
