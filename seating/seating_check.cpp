@@ -1,0 +1,741 @@
+// seating_check INPUT OUTPUT ANSWER: judges OUTPUT, an answer to the seating
+// input INPUT, against ANSWER, the answer of seating on that input. An input
+// often has many right answers (every cycle of step 2k+1 that the counts
+// leave open may hold ones or zeros), so OUTPUT is not compared with ANSWER:
+// its "YES" is right when its seating reproduces every window count, its "NO"
+// when ANSWER says "NO" too.
+//
+// The exit status is the verdict, as judging systems expect of a checker,
+// and one line on stderr says why, naming the place:
+//   0  accepted;
+//   1  wrong answer: a window of OUTPUT's seating holds a wrong number of
+//      ones, or OUTPUT says NO where ANSWER holds a seating that fits;
+//   2  presentation error: OUTPUT is not "YES" and n values 0 or 1, nor "NO"
+//      (tokens separated by any white space), or something follows;
+//   3  the checker or the judge's own files are at fault: a file cannot be
+//      opened or read, INPUT or ANSWER is malformed, ANSWER's seating does
+//      not fit, or ANSWER says NO where OUTPUT's seating fits.
+// INPUT is read as seating reads it, with the same reports; ANSWER and OUTPUT
+// are read once, front to back, and ANSWER before OUTPUT, so that a fault of
+// the judge's files is found whatever OUTPUT holds.
+// Time O(n); memory: the counts and one seating, 4 + 1 bytes per seat.
+#include <algorithm>
+#include <bit>
+#include <cerrno>
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+#include <sys/stat.h>
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
+static const char* const taskName = "seating_check";
+// The input block reports INPUT's faults under this name: the INPUT argument.
+static const char* inName = "seating.in";
+// The block's output file; the checker writes none (openTaskFiles and
+// closeOutput are not called).
+static const char* const outName = "seating.out";
+
+// ---- input: the same in every solver ----
+// The task files, and whitespace-separated tokens read once, front to back,
+// through one reused buffer. Edit this block in one solver, then copy it to
+// the others with tools/sync-input-block <task>.
+//
+// The cursor protocol:
+// - inBuf[inPos, inLen) holds the bytes not yet taken; inBuf[inLen] is always
+//   0, a stop byte that ends every digit and blank loop without a test of the
+//   buffer's end (seven more bytes follow it, for eight-byte loads).
+// - inToken is the start of the last token read: a report names it, so
+//   refill() keeps it. refill() drops what comes before min(inPos, inToken),
+//   moves the rest to the front, reads more behind it and renumbers inPos
+//   and inToken; a token cut by the end of one read is then whole again.
+//   skipBlanks() lets the last token go, so that any run of blanks can be
+//   dropped.
+// - A caller that parses in place holds its own pointer p into inBuf (the
+//   loops of readIntAt, and pencils' and seating's readers): inPos is stale
+//   meanwhile. Anything that may refill moves the bytes, so p goes back into
+//   inPos before such a call and is taken from inPos after it (readIntAt does
+//   both around readNumber); the caller stores p into inPos when it is done.
+// - The place of a token (line:column) is counted from the bytes already
+//   read, so an error report never reads the input again: it works on a
+//   pipe too. Items are named by a printf format with up to two indices
+//   ("a[%lld]").
+//
+// Every part is used by some program: the fast path (scanInt, readIntAt,
+// readInt) by all, the general path and its reports (readNumber, tokenText,
+// failAtToken, placeOf) behind it, skipBlanks and refill directly by laugh's
+// word scan, and initialRoom by the programs that keep their items.
+
+#ifndef INPUT_BUFFER_BYTES
+#define INPUT_BUFFER_BYTES (1 << 20)
+#endif
+static const size_t inCapacity = INPUT_BUFFER_BYTES;
+static_assert(inCapacity >= 64, "a token's shown text must fit in the buffer");
+// The stop byte, and seven more so that an eight-byte load that starts at or
+// before the stop byte stays inside the array.
+static char inBuf[inCapacity + 8];
+static size_t inPos = 0, inLen = 0;
+static size_t inToken = 0;        // start of the last token, kept for a report on it
+static bool inEof = false;        // nothing more to read after inBuf[inLen - 1]
+static long long inOffset = 0;    // file offset of inBuf[0]
+static long long inLine = 1, inColumn = 1; // place of inBuf[0]
+static bool inCountLines = true;  // false once no later report names a place
+// A token longer than the buffer is read in pieces; its place and shown text
+// are kept here, for the token whose rest starts at file offset inSavedFor.
+static long long inSavedFor = -1, inSavedLine, inSavedColumn;
+static std::string inSavedText;
+
+[[noreturn]] static void fail(const std::string& message)
+{
+    fprintf(stderr, "%s: %s\n", taskName, message.c_str());
+    exit(1);
+}
+
+// Opens the task files before anything is read, so that <task>.out exists
+// (empty) whatever happens next. The input is read as bytes ("rb"), so that
+// every platform reads the same tokens; the answer is written as text.
+static void openTaskFiles()
+{
+    FILE* in = freopen(inName, "rb", stdin);
+    int inErrno = errno;
+    if (!freopen(outName, "w", stdout)) fail(std::string("cannot open ") + outName + ": " + strerror(errno));
+    if (!in) fail(std::string("cannot open ") + inName + ": " + strerror(inErrno));
+}
+
+// Writes out whatever the answer left buffered; a failed write is an error.
+static void closeOutput()
+{
+    if (fflush(stdout) != 0 || ferror(stdout)) fail(std::string("cannot write ") + outName + ": " + strerror(errno));
+}
+
+static inline bool isBlank(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// The line feeds among [p, end). Sixteen byte-wide counters take sixteen
+// bytes a step, which compilers turn into one vector compare and subtract;
+// a chunk of 128 bytes adds at most 8 to each, so none of them overflows.
+static long long countLineEnds(const char* p, const char* end)
+{
+    long long lines = 0;
+    for (; end - p >= 128; p += 128) {
+        unsigned char lane[16] = {};
+        for (int j = 0; j < 128; j += 16)
+            for (int l = 0; l < 16; l++) lane[l] += p[j + l] == '\n';
+        for (int l = 0; l < 16; l++) lines += lane[l];
+    }
+    for (; p < end; p++) lines += *p == '\n';
+    return lines;
+}
+
+// Line and column of inBuf[at].
+static void placeOf(size_t at, long long& line, long long& column)
+{
+    long long lines = countLineEnds(inBuf, inBuf + at);
+    line = inLine + lines;
+    size_t lineStart = at;
+    while (lineStart > 0 && inBuf[lineStart - 1] != '\n') lineStart--;
+    column = lines == 0 ? inColumn + (long long)at : (long long)(at - lineStart) + 1;
+}
+
+// Drops the bytes before the last token (or before inPos, if that comes
+// first), moves the rest to the front and reads more behind it.
+static void refill()
+{
+    size_t keep = inPos < inToken ? inPos : inToken;
+    if (inCountLines) placeOf(keep, inLine, inColumn);
+    memmove(inBuf, inBuf + keep, inLen - keep);
+    inOffset += (long long)keep;
+    inLen -= keep;
+    inPos -= keep;
+    inToken -= keep;
+    if (!inEof && inLen < inCapacity) {
+        size_t want = inCapacity - inLen;
+        size_t got = fread(inBuf + inLen, 1, want, stdin);
+        if (got < want) {
+            if (ferror(stdin)) fail(std::string("cannot read ") + inName + ": " + strerror(errno));
+            inEof = true;
+        }
+        inLen += got;
+    }
+    inBuf[inLen] = 0;
+}
+
+// The last token as a message shows it: at most 40 bytes, unprintable bytes
+// escaped, "..." when it goes on.
+static std::string tokenText()
+{
+    if (inSavedFor == inOffset + (long long)inToken) return inSavedText;
+    while (!inEof && inLen - inToken <= 40) {
+        inPos = inToken;
+        refill();
+    }
+    std::string text;
+    for (size_t i = inToken; i < inLen && !isBlank((unsigned char)inBuf[i]); i++) {
+        if (text.size() >= 40) return text + "...";
+        unsigned char c = (unsigned char)inBuf[i];
+        if (c >= 0x20 && c < 0x7f && c != '"' && c != '\\') text += char(c);
+        else {
+            char escaped[8];
+            snprintf(escaped, sizeof escaped, "\\x%02x", c);
+            text += escaped;
+        }
+    }
+    return text;
+}
+
+// Reports a problem with the last token: "<in>:line:column: item: why".
+[[noreturn]] static void failAtToken(const char* item, long long i, long long j, const std::string& why)
+{
+    long long line = inSavedLine, column = inSavedColumn;
+    if (inSavedFor != inOffset + (long long)inToken) placeOf(inToken, line, column);
+    char name[128];
+    snprintf(name, sizeof name, item, i, j);
+    fail(std::string(inName) + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + name + ": " + why);
+}
+
+// Skips blanks, reading more as it goes: the next token, or the end of the
+// input, is then at inPos. The last token is no longer kept from here on, so
+// that refill can drop every blank before the next one, however many.
+static void skipBlanks()
+{
+    for (;;) {
+        while (isBlank((unsigned char)inBuf[inPos])) inPos++;
+        inToken = inPos;
+        if (inPos < inLen || inEof) return;
+        refill();
+    }
+}
+
+// The slow, general path of readInt: any token, and every failure.
+static long long readNumber(long long lo, long long hi, const char* item, long long i, long long j)
+{
+    skipBlanks();
+    if (inPos == inLen) failAtToken(item, i, j, "expected an integer, found end of file");
+    size_t p = inPos;
+    bool negative = inBuf[p] == '-', digits = false, tooBig = false;
+    p += inBuf[p] == '-' || inBuf[p] == '+';
+    unsigned long long magnitude = 0;
+    for (;;) {
+        for (unsigned d; (d = (unsigned char)inBuf[p] - '0') < 10; p++) {
+            digits = true;
+            if (magnitude >= 1000000000000000000ULL) tooBig = true;
+            else magnitude = magnitude * 10 + d;
+        }
+        if (p < inLen || inEof) break;
+        if (inToken == 0 && inLen == inCapacity) {
+            // The token fills the buffer: keep its place and shown text, and
+            // let refill drop the bytes read so far.
+            if (inSavedFor != inOffset) {
+                placeOf(0, inSavedLine, inSavedColumn);
+                inSavedText = tokenText();
+            }
+            inSavedFor = inOffset + (long long)p;
+            inToken = p;
+        }
+        inPos = p;
+        refill();
+        p = inPos;
+    }
+    if (!digits || (p < inLen && !isBlank((unsigned char)inBuf[p])))
+        failAtToken(item, i, j, "expected an integer, found \"" + tokenText() + "\"");
+    long long value = negative ? (long long)(0 - magnitude) : (long long)magnitude;
+    if (tooBig || magnitude > (negative ? 1ULL << 63 : (1ULL << 63) - 1) || value < lo || value > hi)
+        failAtToken(item, i, j,
+                    tokenText() + " is out of range [" + std::to_string(lo) + ", " + std::to_string(hi) + "]");
+    inPos = p;
+    return value;
+}
+
+// Parses the usual token in place: blanks, an optional '-', 1 to 17 digits,
+// then a blank. Moves p to the token's first byte and returns the byte after
+// its digits, with value set; returns nullptr for anything else (a '+', a
+// long or malformed token, or the stop byte at the end of the data), which
+// then goes to readNumber.
+static inline const char* scanInt(const char*& p, long long& value)
+{
+    while (isBlank((unsigned char)*p)) p++;
+    const char* q = p + (*p == '-');
+    const char* digits = q;
+    unsigned long long magnitude = 0;
+    for (unsigned d; (d = (unsigned char)*q - '0') < 10; q++) magnitude = magnitude * 10 + d;
+    if (q == digits || q - digits > 17 || !isBlank((unsigned char)*q)) return nullptr;
+    value = *p == '-' ? -(long long)magnitude : (long long)magnitude;
+    return q;
+}
+
+// Reads the next token from p on as an integer in [lo, hi] and moves p past
+// it, or reports the token as item and exits: at the end of the input, when
+// the token is not wholly a decimal integer, or when it is out of range. The
+// usual token is parsed in place; readNumber takes the rest, and may refill
+// the buffer (p then points into the new data).
+static inline long long readIntAt(const char*& p, long long lo, long long hi, const char* item, long long i = 0,
+                                  long long j = 0)
+{
+    const char* start = p;
+    long long value;
+    const char* end = scanInt(start, value);
+    if (end && value >= lo && value <= hi) {
+        inToken = size_t(start - inBuf);
+        p = end;
+        return value;
+    }
+    inPos = size_t(start - inBuf);
+    value = readNumber(lo, hi, item, i, j);
+    p = inBuf + inPos;
+    return value;
+}
+
+// readIntAt at the reading position.
+static inline long long readInt(long long lo, long long hi, const char* item, long long i = 0, long long j = 0)
+{
+    const char* p = inBuf + inPos;
+    long long value = readIntAt(p, lo, hi, item, i, j);
+    inPos = size_t(p - inBuf);
+    return value;
+}
+
+// Room to make at first for declared items that are still to come: no more
+// than the rest of the input can hold when its size is known (an item takes
+// at least minBytes bytes with its separator), and a modest amount when it is
+// not (a pipe, or a file whose reported size is below what has already been
+// read from it, as a file of /proc reports 0). Only a first guess: callers
+// grow their containers as the items arrive, whatever it says. Never 0 while
+// an item is declared.
+[[maybe_unused]] static size_t initialRoom(long long declared, long long minBytes)
+{
+    long long room = 1 << 16;
+    struct stat st;
+    long long taken = inOffset + (long long)inPos;
+    if (fstat(fileno(stdin), &st) == 0 && S_ISREG(st.st_mode) && (long long)st.st_size >= taken)
+        room = ((long long)st.st_size - taken) / minBytes + 1;
+    if (room > declared) room = declared;
+    return size_t(room > 0 ? room : 0);
+}
+// ---- end of input ----
+
+// The input block's openTaskFiles and closeOutput open and close a solver's
+// task files. The checker calls neither (it opens its files by the names it
+// is given and writes no answer file); named here, they are not unused.
+[[maybe_unused]] static void (*const solverFileParts[])() = {openTaskFiles, closeOutput};
+
+// ---- Verdicts ----
+
+enum : int { accepted = 0, wrongAnswer = 1, presentationError = 2, judgeFault = 3 };
+
+struct Verdict {
+    int code;
+    std::string why; // one line, without the program's name
+};
+
+static bool verdictGiven = false;
+
+// Any exit that gives no verdict, such as a report of the input block on
+// INPUT (which exits with status 1), is a fault of the judge's files or of
+// the checker: status 3. Registered with atexit; _Exit ends the run at once.
+static void exitWithoutVerdict()
+{
+    if (verdictGiven) return;
+    fflush(stderr);
+    _Exit(judgeFault);
+}
+
+// Reports the verdict on stderr and exits with its status.
+[[noreturn]] static void give(const Verdict& v)
+{
+    fprintf(stderr, "%s: %s\n", taskName, v.why.c_str());
+    verdictGiven = true;
+    exit(v.code);
+}
+
+// ---- Memory and byte words ----
+
+// On Linux, asks for transparent huge pages on the whole 2 MiB pages inside
+// [data, data + bytes), before they are first touched: the first touches of
+// fresh memory then fault once per 2 MiB instead of once per 4 KiB. Elsewhere
+// it does nothing.
+static void adviseHugePages([[maybe_unused]] void* data, [[maybe_unused]] size_t bytes)
+{
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    const uintptr_t hugePage = uintptr_t(2) << 20;
+    uintptr_t begin = (uintptr_t(data) + hugePage - 1) & ~(hugePage - 1);
+    uintptr_t end = (uintptr_t(data) + bytes) & ~(hugePage - 1);
+    if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#endif
+}
+
+// Room for count bytes, not yet touched, freed with free(); on Linux, room of
+// a huge page or more starts on a 2 MiB boundary, so that every page of it
+// can be huge.
+static unsigned char* newBytes(size_t count)
+{
+    size_t bytes = std::max<size_t>(count, 1);
+#if defined(__linux__)
+    const size_t hugePage = size_t(2) << 20;
+    if (bytes >= hugePage) bytes = (bytes + hugePage - 1) / hugePage * hugePage;
+    void* data = bytes >= hugePage ? aligned_alloc(hugePage, bytes) : malloc(bytes);
+#else
+    void* data = malloc(bytes);
+#endif
+    if (!data) throw std::bad_alloc();
+    adviseHugePages(data, bytes);
+    return static_cast<unsigned char*>(data);
+}
+
+// The eight bytes at p as one number, p[0] in the lowest byte.
+static inline uint64_t load8(const char* p)
+{
+    uint64_t x = 0;
+    if constexpr (std::endian::native == std::endian::little) memcpy(&x, p, 8);
+    else for (int i = 7; i >= 0; i--) x = x << 8 | (unsigned char)p[i];
+    return x;
+}
+
+// A word whose bytes 0, 2, 4, 6 hold even and bytes 1, 3, 5, 7 hold odd.
+static constexpr uint64_t alternating(unsigned char even, unsigned char odd)
+{
+    return 0x0001000100010001ULL * (even | unsigned(odd) << 8);
+}
+
+// ---- INPUT: the counts, read as seating reads them ----
+
+// Parses the counts that follow in the buffer, in place, into out (at most
+// max of them), and stops before anything else: the stop byte at the end of
+// the data, or a token that only readNumber reads. Returns how many it parsed.
+static size_t parseCounts(int* out, size_t max)
+{
+    const char* p = inBuf + inPos;
+    size_t parsed = 0;
+    while (parsed < max) {
+        // The common case first: four one-digit counts, each after one blank
+        // (" 3 0 2 1"), and a blank after the last, eight bytes at a time.
+        // Xor with ' ' at the even bytes and '0' at the odd ones turns the
+        // blanks into 0 and the digits into 0..9; a digit byte above 9 gets
+        // a high bit when 6 is added, so bad is not 0 unless the form holds.
+        while (max - parsed >= 4) {
+            uint64_t x = load8(p) ^ alternating(' ', '0');
+            uint64_t bad = (x | (x + alternating(0, 6))) & alternating(0xff, 0xf0);
+            // With bad 0, p[0..7] are data (the stop byte never fits the
+            // form), so p[8] is at most the stop byte.
+            if (bad || !isBlank((unsigned char)p[8])) break;
+            out[parsed] = int(x >> 8 & 15);
+            out[parsed + 1] = int(x >> 24 & 15);
+            out[parsed + 2] = int(x >> 40 & 15);
+            out[parsed + 3] = int(x >> 56);
+            parsed += 4;
+            p += 8;
+        }
+        if (parsed == max) break;
+        long long value;
+        const char* start = p;
+        const char* end = scanInt(start, value);
+        if (!end || value < INT_MIN || value > INT_MAX) break;
+        out[parsed++] = int(value);
+        p = end;
+    }
+    inPos = size_t(p - inBuf);
+    return parsed;
+}
+
+// Reads the n counts; the array grows as they arrive.
+static std::vector<int> readCounts(int n)
+{
+    std::vector<int> counts;
+    counts.reserve(initialRoom(n, 2));
+    adviseHugePages(counts.data(), counts.capacity() * sizeof(int));
+    int piece[4096]; // counts parsed in place, not yet appended
+    while (counts.size() < size_t(n)) {
+        size_t parsed = parseCounts(piece, std::min(sizeof piece / sizeof *piece, size_t(n) - counts.size()));
+        counts.insert(counts.end(), piece, piece + parsed);
+        if (parsed == 0) counts.push_back(int(readInt(INT_MIN, INT_MAX, "counts[%lld]", (long long)counts.size())));
+    }
+    return counts;
+}
+
+// ---- OUTPUT and ANSWER: a reply ----
+
+// A reply is read once, front to back, through one reused buffer with a stop
+// byte 0 after the data, as INPUT is; but by a reader of its own, since it is
+// not on the standard input and not made of integers. The buffer has the
+// input block's size, so that a build with a small buffer crosses its end
+// often in both.
+static const size_t replyCapacity = INPUT_BUFFER_BYTES;
+static char replyBuf[replyCapacity + 8]; // the stop byte, and seven more for eight-byte loads
+
+// Reads one reply at a time from file; a malformed reply is thrown as the
+// verdict malformed, naming the file, the line and the column.
+struct ReplyReader {
+    FILE* file;
+    std::string name;
+    int malformed;
+    size_t pos = 0, len = 0;        // replyBuf[pos, len) not yet taken; replyBuf[len] is 0
+    bool eof = false;               // nothing more to read after replyBuf[len - 1]
+    long long line = 1, column = 1; // place of replyBuf[0]
+
+    ReplyReader(FILE* f, std::string fileName, int malformedVerdict)
+        : file(f), name(std::move(fileName)), malformed(malformedVerdict)
+    {
+        replyBuf[0] = 0;
+    }
+
+    // Line and column of replyBuf[at].
+    void placeOf(size_t at, long long& atLine, long long& atColumn) const
+    {
+        long long lines = countLineEnds(replyBuf, replyBuf + at);
+        size_t lineStart = at;
+        if (lines > 0)
+            while (replyBuf[lineStart - 1] != '\n') lineStart--;
+        atColumn = lines == 0 ? column + (long long)at : (long long)(at - lineStart) + 1;
+        atLine = line + lines;
+    }
+
+    // Drops replyBuf[0, keep), moves the rest to the front and reads more
+    // behind it.
+    void refill(size_t keep)
+    {
+        long long keepLine, keepColumn;
+        placeOf(keep, keepLine, keepColumn);
+        line = keepLine, column = keepColumn;
+        memmove(replyBuf, replyBuf + keep, len - keep);
+        len -= keep;
+        pos -= keep;
+        if (!eof && len < replyCapacity) {
+            size_t want = replyCapacity - len;
+            size_t got = fread(replyBuf + len, 1, want, file);
+            if (got < want) {
+                if (ferror(file)) throw Verdict{judgeFault, "cannot read " + name + ": " + strerror(errno)};
+                eof = true;
+            }
+            len += got;
+        }
+        replyBuf[len] = 0;
+    }
+
+    // At least need bytes from pos on are in the buffer, or all that is left.
+    void ensure(size_t need)
+    {
+        if (len - pos < need && !eof) refill(pos);
+    }
+
+    // Moves pos to the next token, or to the end of the file.
+    void skipBlanks()
+    {
+        for (;;) {
+            while (isBlank((unsigned char)replyBuf[pos])) pos++;
+            if (pos < len || eof) return;
+            refill(pos);
+        }
+    }
+
+    // The token at pos as a report shows it: at most 40 bytes, unprintable
+    // bytes escaped, "..." when it goes on.
+    std::string shownToken()
+    {
+        ensure(41);
+        std::string text;
+        for (size_t i = pos; i < len && !isBlank((unsigned char)replyBuf[i]); i++) {
+            if (text.size() >= 40) return text + "...";
+            unsigned char c = (unsigned char)replyBuf[i];
+            if (c >= 0x20 && c < 0x7f && c != '"' && c != '\\') text += char(c);
+            else {
+                char escaped[8];
+                snprintf(escaped, sizeof escaped, "\\x%02x", c);
+                text += escaped;
+            }
+        }
+        return text;
+    }
+
+    // The reply is malformed at pos: "<name>:line:column: why".
+    [[noreturn]] void malformedHere(const std::string& why) const
+    {
+        long long atLine, atColumn;
+        placeOf(pos, atLine, atColumn);
+        throw Verdict{malformed, name + ":" + std::to_string(atLine) + ":" + std::to_string(atColumn) + ": " + why};
+    }
+
+    // True when the token at pos is word.
+    bool tokenIs(const char* word)
+    {
+        size_t length = strlen(word);
+        ensure(length + 1);
+        return len - pos >= length && memcmp(replyBuf + pos, word, length) == 0 &&
+               (pos + length == len || isBlank((unsigned char)replyBuf[pos + length]));
+    }
+
+    // Reads n seat values, each the token "0" or "1", into seats.
+    void readSeats(long long n, unsigned char* seats)
+    {
+        for (long long i = 0; i < n;) {
+            // The usual form first, from the next token on: four seats
+            // "a b c d ", each followed by one space, eight bytes at a time.
+            // Xor with '0' at the even bytes and ' ' at the odd ones leaves
+            // 0 or 1 at the even bytes and 0 at the odd ones exactly when the
+            // form holds; the stop byte never fits it, so the bytes after it
+            // never count.
+            const char* p = replyBuf + pos;
+            while (isBlank((unsigned char)*p)) p++;
+            unsigned char* seat = seats + i;
+            for (long long fours = (n - i) / 4; fours > 0; fours--, p += 8, seat += 4) {
+                uint64_t x = load8(p) ^ alternating('0', ' ');
+                if (x & alternating(0xfe, 0xff)) break;
+                seat[0] = (unsigned char)(x & 1);
+                seat[1] = (unsigned char)(x >> 16 & 1);
+                seat[2] = (unsigned char)(x >> 32 & 1);
+                seat[3] = (unsigned char)(x >> 48 & 1);
+            }
+            pos = size_t(p - replyBuf);
+            i = seat - seats;
+            if (i == n) break;
+            // Any other form: one token after any blanks.
+            skipBlanks();
+            if (pos == len)
+                malformedHere("expected " + std::to_string(n) + " seat values, found " + std::to_string(i));
+            ensure(2);
+            char c = replyBuf[pos];
+            if ((c != '0' && c != '1') || (pos + 1 < len && !isBlank((unsigned char)replyBuf[pos + 1])))
+                malformedHere("seat " + std::to_string(i) + ": expected 0 or 1, found \"" + shownToken() + "\"");
+            seats[i++] = (unsigned char)(c - '0');
+            pos++;
+        }
+    }
+
+    // Reads the whole reply: "YES" and n seat values, or "NO", and nothing
+    // after them but blanks. True for "YES", with the seats in seats.
+    bool read(long long n, unsigned char* seats)
+    {
+        skipBlanks();
+        if (pos == len) malformedHere("expected YES or NO, found end of file");
+        bool yes = tokenIs("YES");
+        if (!yes && !tokenIs("NO")) malformedHere("expected YES or NO, found \"" + shownToken() + "\"");
+        pos += yes ? 3 : 2;
+        if (yes) readSeats(n, seats);
+        skipBlanks();
+        if (pos < len)
+            malformedHere("expected the end of the file after " +
+                          (yes ? std::to_string(n) + " seat values" : std::string("NO")) + ", found \"" +
+                          shownToken() + "\"");
+        return yes;
+    }
+};
+
+// ---- Judging ----
+
+// The first window of the seating (n seats, each 0 or 1) that does not hold
+// its count, and in ones the number of ones it holds; -1 when every window
+// holds its count. The window of seat i is seats i-k..i+k, modulo n; needs
+// 0 <= k and 2k+1 <= n.
+static long long firstWrongWindow(const unsigned char* seats, long long n, long long k, const int* counts,
+                                  long long& ones)
+{
+    ones = 0;
+    for (long long i = n - k; i < n; i++) ones += seats[i];
+    for (long long i = 0; i <= k; i++) ones += seats[i];
+    if (ones != counts[0]) return 0;
+    // From window i-1 to window i, seat i+k enters and seat i-k-1 leaves.
+    // Once window i-1 holds its count, counts[i-1] is a number in 0..n, and
+    // window i holds its count exactly when counts[i] - counts[i-1], even
+    // taken modulo 2^32, equals (enter) - (leave). Batches of these tests run
+    // without a branch per seat, in stretches in which neither seat wraps
+    // round the circle.
+    constexpr int batch = 1024;
+    auto differs = [](const unsigned char* in, const unsigned char* out, const int* want, long long j) {
+        return unsigned(want[j]) - unsigned(want[j - 1]) - (unsigned(in[j]) - unsigned(out[j]));
+    };
+    for (long long i = 1, enter = (k + 1) % n, leave = (n - k) % n; i < n;) {
+        long long run = std::min({n - i, n - enter, n - leave}), j = 0;
+        const unsigned char *in = seats + enter, *out = seats + leave;
+        const int* want = counts + i;
+        for (; j < run; j += batch) {
+            unsigned any = 0;
+            if (run - j >= batch)
+                for (int t = 0; t < batch; t++) any |= differs(in, out, want, j + t);
+            else
+                for (long long t = j; t < run; t++) any |= differs(in, out, want, t);
+            if (!any) continue;
+            while (!differs(in, out, want, j)) j++;
+            ones = (long long)want[j - 1] + in[j] - out[j];
+            return i + j;
+        }
+        i += run;
+        enter = (enter + run) % n;
+        leave = (leave + run) % n;
+    }
+    return -1;
+}
+
+// "window of seat 17 holds 3 ones, expected 2".
+static std::string wrongWindow(long long seat, long long ones, int expected)
+{
+    return "window of seat " + std::to_string(seat) + " holds " + std::to_string(ones) +
+           (ones == 1 ? " one" : " ones") + ", expected " + std::to_string(expected);
+}
+
+// The verdict on the reply in output (outputName in reports) to the input n,
+// k, counts (1 <= n, 0 <= k, 2k+1 <= n), given the reply of seating in answer
+// (answerName). Reads answer, then output, each once and to its end.
+static Verdict judge(const std::vector<int>& counts, int n, int k, FILE* output, const std::string& outputName,
+                     FILE* answer, const std::string& answerName)
+{
+    try {
+        std::unique_ptr<unsigned char, void (*)(void*)> seats(newBytes(size_t(n)), free);
+        long long ones;
+        bool answerYes = ReplyReader(answer, answerName, judgeFault).read(n, seats.get());
+        if (answerYes) {
+            long long at = firstWrongWindow(seats.get(), n, k, counts.data(), ones);
+            if (at >= 0)
+                return {judgeFault, answerName + ": the reference seating is wrong: " + wrongWindow(at, ones, counts[at])};
+        }
+        bool outputYes = ReplyReader(output, outputName, presentationError).read(n, seats.get());
+        if (!outputYes) {
+            if (answerYes) return {wrongAnswer, outputName + ": answer NO, but a seating exists"};
+            return {accepted, outputName + ": answer NO, as " + answerName + " says"};
+        }
+        long long at = firstWrongWindow(seats.get(), n, k, counts.data(), ones);
+        if (at >= 0) return {wrongAnswer, outputName + ": " + wrongWindow(at, ones, counts[at])};
+        if (!answerYes)
+            return {judgeFault, answerName + ": answer NO, but the seating of " + outputName +
+                                    " reproduces every window count"};
+        return {accepted, outputName + ": the seating reproduces every window count"};
+    } catch (const Verdict& v) {
+        return v;
+    } catch (const std::bad_alloc&) {
+        return {judgeFault, "out of memory"};
+    }
+}
+
+// Opens a reply file for reading; one that cannot be opened is the judge's fault.
+static FILE* openReply(const char* name)
+{
+    FILE* file = fopen(name, "rb");
+    if (!file) give({judgeFault, std::string("cannot open ") + name + ": " + strerror(errno)});
+    setvbuf(file, nullptr, _IONBF, 0); // each read goes straight into replyBuf
+    return file;
+}
+
+int main(int argc, char** argv)
+{
+    atexit(exitWithoutVerdict);
+    if (argc != 4) give({judgeFault, "usage: seating_check INPUT OUTPUT ANSWER"});
+    inName = argv[1];
+    if (!freopen(inName, "rb", stdin)) give({judgeFault, std::string("cannot open ") + inName + ": " + strerror(errno)});
+    try {
+        long long n = readInt(INT_MIN, INT_MAX, "n");
+        if (n < 1) failAtToken("n", 0, 0, "n = " + std::to_string(n) + " is below 1");
+        long long k = readInt(INT_MIN, INT_MAX, "k");
+        if (k < 0) failAtToken("k", 0, 0, "k = " + std::to_string(k) + " is below 0");
+        if (2 * k + 1 > n)
+            failAtToken("k", 0, 0, "2k+1 = " + std::to_string(2 * k + 1) + " exceeds n = " + std::to_string(n));
+        std::vector<int> counts = readCounts(int(n));
+        FILE* answer = openReply(argv[3]);
+        FILE* output = openReply(argv[2]);
+        give(judge(counts, int(n), int(k), output, argv[2], answer, argv[3]));
+    } catch (const std::bad_alloc&) {
+        give({judgeFault, "out of memory"});
+    }
+}
