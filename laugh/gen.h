@@ -5,16 +5,19 @@
 #include <string>
 
 // A small random word: mostly "a" and "h" with some other letters, or (one
-// time in four) up to 60 characters that mostly alternate, so that long
-// stretches cross the reader's eight-byte blocks at every offset.
+// time in three) up to 200 characters that mostly alternate: stretches of
+// random lengths (a break one time in 2 to 40), so that they start and end
+// at every offset of the reader's eight-byte blocks and cross several of
+// them, and cross the ends of a 64-byte reading buffer.
 inline std::string smallLaughWord(Rng& rng)
 {
     static const char letters[] = "aaahhhxAH";
-    if (rng.chance(1, 4)) {
-        std::string word(rng.between(0, 60), 'a');
+    if (rng.chance(1, 3)) {
+        std::string word(rng.between(0, 200), 'a');
+        int breakOdds = int(rng.between(2, 40));
         for (size_t i = 0; i < word.size(); i++) {
             char alternate = i > 0 && word[i - 1] == 'a' ? 'h' : 'a';
-            word[i] = rng.chance(1, 15) ? letters[rng.between(0, sizeof letters - 2)] : alternate;
+            word[i] = rng.chance(1, breakOdds) ? letters[rng.between(0, sizeof letters - 2)] : alternate;
         }
         return word;
     }

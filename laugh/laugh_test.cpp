@@ -1,5 +1,6 @@
 #include "brute.h"
 #include "gen.h"
+#include "testsupport/builds.h"
 #include "testsupport/checks.h"
 #include "testsupport/pipe.h"
 #include "testsupport/run.h"
@@ -9,9 +10,13 @@
 
 namespace {
 
-RunResult run(const std::optional<std::string>& input) { return runSolver(SOLVER, "laugh", input); }
+// The suites that read inputs run on every build (testsupport/builds.h).
+class LaughBuild : public testing::TestWithParam<SolverBuild> {
+protected:
+    RunResult run(const std::optional<std::string>& input) const { return runSolver(GetParam().exe, "laugh", input); }
+};
 
-TEST(Laugh, WorkedCases)
+TEST_P(LaughBuild, WorkedCases)
 {
     struct Case {
         std::string word;
@@ -30,7 +35,7 @@ TEST(Laugh, WorkedCases)
     }
 }
 
-TEST(Laugh, EmptyWordWithZeroLengthAtEndOfFile)
+TEST_P(LaughBuild, EmptyWordWithZeroLengthAtEndOfFile)
 {
     RunResult r = run("0");
     EXPECT_EQ(r.exitCode, 0) << r.describe();
@@ -38,22 +43,22 @@ TEST(Laugh, EmptyWordWithZeroLengthAtEndOfFile)
 }
 
 // The word is one token: what follows it is never read.
-TEST(Laugh, TextAfterTheWordIsIgnored)
+TEST_P(LaughBuild, TextAfterTheWordIsIgnored)
 {
     RunResult r = run("4 haha hahahaha and more\n");
     EXPECT_EQ(r.exitCode, 0) << r.describe();
     EXPECT_EQ(r.out, "4\n");
 }
 
-TEST(Laugh, LengthMismatchFailsTheCheck)
+TEST_P(LaughBuild, LengthMismatchFailsTheCheck)
 {
     const std::string report = "laugh: laugh.cpp:12: check failed: (int)s.size() == n\n";
-    expectRejections(SOLVER, "laugh", {{"5 ahah", report}, {"-1 a", report}, {"3\n", report}, {"2 ahh", report}});
+    expectRejections(GetParam().exe, "laugh", {{"5 ahah", report}, {"-1 a", report}, {"3\n", report}, {"2 ahh", report}});
 }
 
-TEST(Laugh, InputErrors)
+TEST_P(LaughBuild, InputErrors)
 {
-    expectRejections(SOLVER, "laugh",
+    expectRejections(GetParam().exe, "laugh",
                      {
                          {"", "laugh: laugh.in:1:1: n: expected an integer, found end of file\n"},
                          {"  \n\n", "laugh: laugh.in:3:1: n: expected an integer, found end of file\n"},
@@ -67,7 +72,7 @@ TEST(Laugh, InputErrors)
 
 TEST(Laugh, FileErrors) { expectFileErrors(SOLVER, "laugh", "1 a"); }
 
-TEST(Laugh, MatchesBruteForce)
+TEST_P(LaughBuild, MatchesBruteForce)
 {
     for (uint64_t seed = 1; seed <= 2000; seed++) {
         Rng rng(seed);
@@ -79,22 +84,44 @@ TEST(Laugh, MatchesBruteForce)
     }
 }
 
-// A word longer than the reading buffer, with the best stretch across a
-// buffer boundary.
-TEST(Laugh, LongWordAcrossBuffers)
+// Words of three reading buffers and a bit, read in four pieces: the length
+// counts every piece, and an alternating stretch counts whole across the
+// buffer's ends. A buffer holds the length's token and its blank (head
+// bytes) before the word's first bytes, so the ends fall at word positions
+// B - head, 2B - head and 3B - head. The stretch has an "x" on either side,
+// every other letter is "a", so the answer is the stretch's length.
+TEST_P(LaughBuild, LongWordAcrossBuffers)
 {
-    std::string word(200000, 'a');
-    for (size_t i = 65000; i < 66000; i++) word[i] = (i % 2) ? 'h' : 'a';
-    RunResult r = run(std::to_string(word.size()) + " " + word);
-    EXPECT_EQ(r.exitCode, 0) << r.describe();
-    EXPECT_EQ(r.out, "1001\n");
+    const long long B = (long long)GetParam().bufferBytes, length = 3 * B + 7;
+    const long long head = (long long)std::to_string(length).size() + 1;
+    struct Stretch {
+        long long from, to; // word[from, to) alternates
+    };
+    const Stretch stretches[] = {
+        {B / 2, B + B / 2 + 1},               // across the first end
+        {B - head, 2 * B - head},             // exactly the second piece
+        {B - head - 1, 2 * B - head + 1},     // one more on each side
+        {B - head + 1, 2 * B - head - 1},     // one less on each side
+        {B / 3, 3 * B - head + 5},            // across three ends
+        {2 * B + B / 2, length},              // the word's last piece, to its end
+        {0, length},                          // the whole word
+    };
+    for (const Stretch& s : stretches) {
+        std::string word(size_t(length), 'a');
+        for (long long i = s.from; i < s.to; i++) word[size_t(i)] = (i - s.from) % 2 ? 'h' : 'a';
+        if (s.from > 0) word[size_t(s.from - 1)] = 'x';
+        if (s.to < length) word[size_t(s.to)] = 'x';
+        RunResult r = run(std::to_string(length) + " " + word);
+        EXPECT_EQ(r.exitCode, 0) << "stretch [" << s.from << ", " << s.to << "): " << r.describe();
+        EXPECT_EQ(r.out, std::to_string(s.to - s.from) + "\n") << "stretch [" << s.from << ", " << s.to << ")";
+    }
 }
 
 // More blanks between the length and the word than the reading buffer holds:
 // the length's token must not be kept while the blanks are skipped.
-TEST(Laugh, BlanksLongerThanTheBuffer)
+TEST_P(LaughBuild, BlanksLongerThanTheBuffer)
 {
-    std::string blanks(3 << 20, ' ');
+    std::string blanks(3 * GetParam().bufferBytes, ' ');
     for (size_t i = 0; i < blanks.size(); i += 1000) blanks[i] = '\n';
     for (const std::string& input : {"5" + blanks + "ahaha\n", "999999" + blanks}) {
         RunResult r = run(input);
@@ -104,10 +131,10 @@ TEST(Laugh, BlanksLongerThanTheBuffer)
     }
 }
 
-TEST(Laugh, DamagedInputs)
+TEST_P(LaughBuild, DamagedInputs)
 {
     SweepOptions options;
-    options.exe = SOLVER;
+    options.exe = GetParam().exe;
     options.task = "laugh";
     options.valid = {"6\nahahah\n", "9 xahahhaha", "0\n", "1 h"};
     options.seed = 4;
@@ -115,13 +142,16 @@ TEST(Laugh, DamagedInputs)
 }
 
 // An input that can be read only once: answers and reports are the same as
-// from a file and come at once.
-TEST(Laugh, InputThroughAPipe)
+// from a file and come at once. The long word spans three reading buffers.
+TEST_P(LaughBuild, InputThroughAPipe)
 {
-    std::string word(300000, 'a');
-    for (size_t i = 1000; i < 250000; i++) word[i] = i % 2 ? 'h' : 'a';
-    expectSameThroughPipe(SOLVER, "laugh", {"6\nahahah\n", std::to_string(word.size()) + " " + word, "",
+    const size_t B = GetParam().bufferBytes;
+    std::string word(3 * B, 'a');
+    for (size_t i = B / 100; i < 2 * B + B / 2; i++) word[i] = i % 2 ? 'h' : 'a';
+    expectSameThroughPipe(GetParam().exe, "laugh", {"6\nahahah\n", std::to_string(word.size()) + " " + word, "",
                                             "x ahah", "5 ahah", "3000000000 a", "3 " + word});
 }
+
+INSTANTIATE_TEST_SUITE_P(Laugh, LaughBuild, testing::ValuesIn(solverBuilds()), BuildName());
 
 } // namespace
