@@ -173,14 +173,15 @@ TEST(Examples, AnswerAsTheirOutFiles)
 
 class Cross : public testing::TestWithParam<std::string> {};
 
-// Compiles <task>.cpp alone into exe; fails the test (with the compiler's
-// output) when it does not compile without a warning.
+// Compiles <task>.cpp (or program.cpp of the task's folder) alone into exe;
+// fails the test (with the compiler's output) when it does not compile
+// without a warning.
 void compileAlone(const std::string& compiler, const std::string& flags, const std::string& task,
-                  const fs::path& exe, const std::string& extra = "")
+                  const fs::path& exe, const std::string& extra = "", const std::string& program = "")
 {
     fs::create_directories(exe.parent_path());
     fs::remove(exe);
-    std::string source = (sourceDir / task / (task + ".cpp")).string();
+    std::string source = (sourceDir / task / ((program.empty() ? task : program) + ".cpp")).string();
     Command c = runCommand(quote(compiler) + " " + flags + " " + extra + " -o " + quote(exe.string()) + " " +
                                quote(source),
                            exe.string() + ".log");
@@ -274,6 +275,132 @@ TEST_P(Cross, Windows)
 
 INSTANTIATE_TEST_SUITE_P(Task, Cross, testing::Values("pelmora", "pencils", "seating", "laugh", "path"),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+
+// seating_check, the checker of seating's answers, compiled alone in the same
+// ways and run as a judge runs it: "seating_check INPUT OUTPUT ANSWER", in a
+// folder that holds the files, on a small table (every verdict, CR LF line
+// ends, missing files, a wrong call). The clang build and the Windows build
+// give the Linux build's exit status and stderr (the Windows build's modulo
+// CR LF).
+struct CheckCase {
+    std::string what;
+    std::optional<std::string> input, output, answer; // nullopt: no such file
+    int verdict;
+    std::vector<std::string> args = {"seating.in", "out.txt", "ans.txt"};
+};
+
+std::vector<CheckCase> checkCases()
+{
+    const std::string in6 = "6 1\n1 1 1 1 1 1\n", yes6 = "YES\n1 0 0 1 0 0\n";
+    return {
+        {"another seating", in6, "YES\n0 1 0 0 1 0\n", yes6, 0},
+        {"CR LF line ends", toCrlf(in6), "YES\r\n0 0 1 0 0 1\r\n", toCrlf(yes6), 0},
+        {"NO, as the reference", "4 1\n1 1 1 1\n", "NO\n", "NO\n", 0},
+        {"a wrong window", in6, "YES\n1 1 0 0 1 0\n", yes6, 1},
+        {"NO where a seating exists", in6, "NO\n", yes6, 1},
+        {"a seat value 2", in6, "YES\n0 1 2 0 1 0\n", yes6, 2},
+        {"binary junk", in6, std::string("\x7f" "ELF\x02\x01\x01\x00\x00\r\n", 11), yes6, 2},
+        {"input error", "6 1\n1 1 x 1 1 1\n", "NO\n", "NO\n", 3},
+        {"reference NO where the seating fits", in6, "YES\n0 1 0 0 1 0\n", "NO\n", 3},
+        {"no output file", in6, std::nullopt, yes6, 3},
+        {"no input file", std::nullopt, "NO\n", yes6, 3},
+        {"two arguments", in6, "NO\n", yes6, 3, {"seating.in", "out.txt"}},
+    };
+}
+
+// Writes the files of each case into dir/<its index>/.
+void layOut(const fs::path& dir, const std::vector<CheckCase>& cases)
+{
+    fs::remove_all(dir);
+    for (size_t i = 0; i < cases.size(); i++) {
+        fs::path caseDir = dir / std::to_string(i);
+        fs::create_directories(caseDir);
+        if (cases[i].input) writeFile(caseDir / "seating.in", *cases[i].input);
+        if (cases[i].output) writeFile(caseDir / "out.txt", *cases[i].output);
+        if (cases[i].answer) writeFile(caseDir / "ans.txt", *cases[i].answer);
+    }
+}
+
+struct CheckRun {
+    int status;
+    std::string err;
+};
+
+// Runs exe on each case laid out under dir, in the case's folder.
+std::vector<CheckRun> runChecks(const std::string& exe, const fs::path& dir, const std::vector<CheckCase>& cases)
+{
+    layOut(dir, cases);
+    std::vector<CheckRun> runs;
+    for (size_t i = 0; i < cases.size(); i++) {
+        fs::path caseDir = dir / std::to_string(i);
+        std::string command = "cd " + quote(caseDir.string()) + " && { " + quote(exe);
+        for (const std::string& arg : cases[i].args) command.append(" ").append(quote(arg));
+        Command c = runCommand(command + " 2>stderr.txt; }", dir / "log.txt");
+        runs.push_back({c.status, readFile(caseDir / "stderr.txt")});
+    }
+    return runs;
+}
+
+std::string shown(const CheckCase& c) { return c.what; }
+
+TEST(Checker, Clang)
+{
+    std::string clang = findProgram({"clang++"});
+    if (clang.empty()) GTEST_SKIP() << "clang++ not found on PATH: the clang build of seating_check is not checked";
+    fs::path exe = workDir / "clang" / "seating_check";
+    compileAlone(clang, "-std=c++20 -O2 -Wall -Wextra -Werror", "seating", exe, "", "seating_check");
+    ASSERT_TRUE(fs::exists(exe));
+    std::vector<CheckCase> cases = checkCases();
+    std::vector<CheckRun> expected = runChecks(CHECKER_seating, workDir / "clang" / "seating_check-linux", cases);
+    std::vector<CheckRun> got = runChecks(exe.string(), workDir / "clang" / "seating_check-runs", cases);
+    for (size_t i = 0; i < cases.size(); i++) {
+        EXPECT_EQ(expected[i].status, cases[i].verdict) << shown(cases[i]) << ", stderr: " << expected[i].err;
+        EXPECT_EQ(got[i].status, expected[i].status) << shown(cases[i]) << ", stderr: " << got[i].err;
+        EXPECT_EQ(got[i].err, expected[i].err) << shown(cases[i]);
+    }
+}
+
+TEST(Checker, Windows)
+{
+    std::string mingw = findProgram({"x86_64-w64-mingw32-g++-posix"});
+    if (mingw.empty())
+        GTEST_SKIP() << "x86_64-w64-mingw32-g++-posix not found on PATH: the Windows build of seating_check is not "
+                        "checked";
+    fs::path dir = workDir / "windows" / "seating_check";
+    fs::path exe = workDir / "windows" / "seating_check.exe";
+    compileAlone(mingw, "-std=c++20 -O2 -static -Wall -Wextra -Werror", "seating", exe, "", "seating_check");
+    ASSERT_TRUE(fs::exists(exe));
+    std::string winePath = wine();
+    if (winePath.empty()) GTEST_SKIP() << "wine not found on PATH: the Windows build of seating_check is not run";
+
+    // One batch file runs every case in its folder.
+    std::vector<CheckCase> cases = checkCases();
+    layOut(dir, cases);
+    std::string batch = "@echo off\r\n";
+    for (size_t i = 0; i < cases.size(); i++) {
+        batch += "cd /d " + windowsPath(dir / std::to_string(i)) + "\r\n" + windowsPath(exe);
+        for (const std::string& arg : cases[i].args) batch += " " + arg;
+        batch += " <NUL >NUL 2>stderr.txt\r\n>status.txt echo %ERRORLEVEL%\r\n";
+    }
+    batch += "exit /b 0\r\n";
+    writeFile(dir / "run.bat", batch);
+    setWineEnvironment();
+    Command run = runCommand("cd " + quote(dir.string()) + " && timeout 120 " + quote(winePath) + " cmd /c run.bat",
+                             dir / "wine.log");
+    ASSERT_EQ(run.status, 0) << "wine cmd /c run.bat:\n" << run.output;
+
+    std::vector<CheckRun> expected = runChecks(CHECKER_seating, workDir / "windows" / "seating_check-linux", cases);
+    for (size_t i = 0; i < cases.size(); i++) {
+        fs::path caseDir = dir / std::to_string(i);
+        ASSERT_TRUE(fs::exists(caseDir / "status.txt")) << shown(cases[i]) << ": no exit status; wine:\n"
+                                                        << run.output;
+        int status = atoi(readFile(caseDir / "status.txt").c_str());
+        std::string err = readFile(caseDir / "stderr.txt");
+        EXPECT_EQ(expected[i].status, cases[i].verdict) << shown(cases[i]) << ", stderr: " << expected[i].err;
+        EXPECT_EQ(status, expected[i].status) << shown(cases[i]) << ", stderr: " << err;
+        EXPECT_EQ(withoutCr(err), expected[i].err) << shown(cases[i]);
+    }
+}
 
 // Starts one wine server for the Windows runs, so that they do not each start
 // one (Wine.Stop ends it; should that not run, it ends by itself ten minutes
