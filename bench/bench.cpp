@@ -67,6 +67,8 @@ const std::vector<Case> cases = {
     {"seating", "k=n/10", 3000000, "tenth 3000000", true},
     {"seating", "k=n/10", 10000000, "tenth 10000000", true},
     {"seating", "2k+1=n", 10000000, "whole 10000000", false},
+    // The checker on the seating k=1 input, judging seating's own answer.
+    {"seating_check", "k=1", 10000000, "k1 10000000", false},
     {"laugh", "a/h word", 100000, "large 100000", true},
     {"laugh", "a/h word", 300000, "large 300000", true},
     {"laugh", "a/h word", 1000000, "large 1000000", true},
@@ -90,6 +92,7 @@ const std::map<std::string, std::pair<std::string, std::string>> programs = {
     {"pelmora", {PELMORA, PELMORA_GEN}}, {"pencils", {PENCILS, PENCILS_GEN}},
     {"seating", {SEATING, SEATING_GEN}}, {"laugh", {LAUGH, LAUGH_GEN}},
     {"path", {PATH_SOLVER, PATH_GEN}},
+    {"seating_check", {SEATING_CHECK, SEATING_GEN}},
 };
 
 double median(std::vector<double> v)
@@ -150,7 +153,7 @@ int main(int argc, char** argv)
         else if (programs.count(arg)) only.push_back(arg);
         else {
             fprintf(stderr, "usage: bench [--runs N] [--plot FILE] [--max-size N]"
-                            " [pelmora|pencils|seating|laugh|path ...]\n");
+                            " [pelmora|pencils|seating|laugh|path|seating_check ...]\n");
             return 2;
         }
     }
@@ -166,7 +169,13 @@ int main(int argc, char** argv)
         if (!only.empty() && std::find(only.begin(), only.end(), c.task) == only.end()) continue;
         if (maxSize >= 0 && c.size > maxSize) continue;
         auto [solver, gen] = programs.at(c.task);
-        std::string name = c.task + "-" + (c.gen.empty() ? "fixed" : c.gen) + ".in";
+        // seating_check runs as "seating_check seating.in ANSWER ANSWER" on a
+        // seating input (cached with seating's) and seating's answer to it
+        // (cached beside it), and reads all three; its floor is the floor's
+        // time on the input plus twice its time on the answer.
+        bool checker = c.task == "seating_check";
+        std::string task = checker ? "seating" : c.task;
+        std::string name = task + "-" + (c.gen.empty() ? "fixed" : c.gen) + ".in";
         std::replace(name.begin(), name.end(), ' ', '-');
         fs::path input = inputs / name;
         if (!fs::exists(input)) {
@@ -180,20 +189,38 @@ int main(int argc, char** argv)
             }
             fs::rename(partial, input);
         }
-        double megabytes = double(fs::file_size(input)) / 1e6;
+        fs::path answer = fs::absolute(input).replace_extension(".ans"); // the run is in a scratch folder
+        if (checker && !fs::exists(answer)) {
+            RunResult s = runSolverOnFile(SEATING, "seating", input.string());
+            FILE* file = s.exitCode == 0 ? fopen((answer.string() + ".part").c_str(), "wb") : nullptr;
+            if (!file || fwrite(s.out.data(), 1, s.out.size(), file) != s.out.size() || fclose(file) != 0) {
+                fprintf(stderr, "bench: writing seating's answer %s failed: %s\n", answer.c_str(), s.describe().c_str());
+                return 1;
+            }
+            fs::rename(answer.string() + ".part", answer);
+        }
+        double megabytes = double(fs::file_size(input) + (checker ? 2 * fs::file_size(answer) : 0)) / 1e6;
         std::vector<double> solverTimes, floorTimes;
         long peakKiB = 0;
-        runSolverOnFile(FLOOR, c.task, input.string(), {c.task}); // warm the page cache
+        runSolverOnFile(FLOOR, task, input.string(), {task}); // warm the page cache
+        if (checker) runSolverOnFile(FLOOR, task, answer.string(), {task});
         for (int r = 0; r < runs; r++) {
-            RunResult s = runSolverOnFile(solver, c.task, input.string());
-            RunResult f = runSolverOnFile(FLOOR, c.task, input.string(), {c.task});
+            RunResult s = checker ? runSolverOnFile(solver, task, input.string(),
+                                                    {task + ".in", answer.string(), answer.string()})
+                                  : runSolverOnFile(solver, task, input.string());
+            RunResult f = runSolverOnFile(FLOOR, task, input.string(), {task});
+            double floorSeconds = f.seconds;
+            for (int read = 0; checker && read < 2 && f.exitCode == 0; read++) {
+                f = runSolverOnFile(FLOOR, task, answer.string(), {task});
+                floorSeconds += f.seconds;
+            }
             if (s.exitCode != 0 || f.exitCode != 0) {
                 fprintf(stderr, "bench: %s %s: %s\n", c.task.c_str(), c.gen.c_str(),
                         (s.exitCode != 0 ? s : f).describe().c_str());
                 ok = false;
             }
             solverTimes.push_back(s.seconds);
-            floorTimes.push_back(f.seconds);
+            floorTimes.push_back(floorSeconds);
             peakKiB = std::max(peakKiB, s.maxRssKiB);
         }
         double solverTime = median(solverTimes), floorTime = median(floorTimes);
