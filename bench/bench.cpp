@@ -192,12 +192,17 @@ int main(int argc, char** argv)
         fs::path answer = fs::absolute(input).replace_extension(".ans"); // the run is in a scratch folder
         if (checker && !fs::exists(answer)) {
             RunResult s = runSolverOnFile(SEATING, "seating", input.string());
-            FILE* file = s.exitCode == 0 ? fopen((answer.string() + ".part").c_str(), "wb") : nullptr;
-            if (!file || fwrite(s.out.data(), 1, s.out.size(), file) != s.out.size() || fclose(file) != 0) {
-                fprintf(stderr, "bench: writing seating's answer %s failed: %s\n", answer.c_str(), s.describe().c_str());
+            if (s.exitCode != 0) {
+                fprintf(stderr, "bench: seating on %s: %s\n", input.c_str(), s.describe().c_str());
                 return 1;
             }
-            fs::rename(answer.string() + ".part", answer);
+            fs::path partial = answer.string() + ".part";
+            FILE* file = fopen(partial.c_str(), "wb");
+            if (!file || fwrite(s.out.data(), 1, s.out.size(), file) != s.out.size() || fclose(file) != 0) {
+                fprintf(stderr, "bench: cannot write %s: %s\n", partial.c_str(), strerror(errno));
+                return 1;
+            }
+            fs::rename(partial, answer);
         }
         double megabytes = double(fs::file_size(input) + (checker ? 2 * fs::file_size(answer) : 0)) / 1e6;
         std::vector<double> solverTimes, floorTimes;
