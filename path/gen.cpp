@@ -14,6 +14,6 @@ int main(int argc, char** argv)
     Rng rng(strtoull(argv[1], nullptr, 10));
     long long x[4];
     smallPathNumbers(rng, x);
-    fputs(pathInput(x).c_str(), stdout);
+    fputs(pathInput(x, rng).c_str(), stdout);
     return 0;
 }

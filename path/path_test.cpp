@@ -1,5 +1,6 @@
 #include "brute.h"
 #include "gen.h"
+#include "testsupport/builds.h"
 #include "testsupport/checks.h"
 #include "testsupport/pipe.h"
 #include "testsupport/run.h"
@@ -9,9 +10,13 @@
 
 namespace {
 
-RunResult run(const std::optional<std::string>& input) { return runSolver(SOLVER, "path", input); }
+// The suites that read inputs run on every build (testsupport/builds.h).
+class PathBuild : public testing::TestWithParam<SolverBuild> {
+protected:
+    RunResult run(const std::optional<std::string>& input) const { return runSolver(GetParam().exe, "path", input); }
+};
 
-TEST(Path, WorkedCases)
+TEST_P(PathBuild, WorkedCases)
 {
     struct Case {
         std::string input, errLine, out;
@@ -32,6 +37,8 @@ TEST(Path, WorkedCases)
          "9223372033963249500"},
         // The least such m: m = d3 = -6074001002.
         {"0 0 -1518500250 0", "6074001000 -3 -6074001002 3", "9223372033963249500"},
+        // d4 = 2^63 - 1, the greatest value that fits.
+        {"0 2305843009213693951 0 0", "0 -3 -2 9223372036854775807", "0"},
     };
     for (const Case& c : cases) {
         RunResult r = run(c.input);
@@ -43,9 +50,9 @@ TEST(Path, WorkedCases)
 
 // Values that would leave the signed 64-bit range are reported, not wrapped;
 // the line of the four values still comes first when they all fit.
-TEST(Path, ValuesOutsideTheRangeAreReported)
+TEST_P(PathBuild, ValuesOutsideTheRangeAreReported)
 {
-    expectRejections(SOLVER, "path", {
+    expectRejections(GetParam().exe, "path", {
         {"9223372036854775807 0 -1 0", "path: d1 = 4 * (x1 - x3) is outside the signed 64-bit range\n"},
         {"0 0 0 2305843009213693953", "path: d2 = 4 * x4 - 3 is outside the signed 64-bit range\n"},
         {"-2305843009213693952 0 -2305843009213693952 0", "path: d3 = 4 * x3 - 2 is outside the signed 64-bit range\n"},
@@ -60,13 +67,24 @@ TEST(Path, ValuesOutsideTheRangeAreReported)
          "0 -6074001003 -2 6074001003\n"
          "path: the answer (m / 2 + 1) * ((m + 1) / 2 + 1) for m = -6074001003 is outside the signed 64-bit "
          "range\n"},
+        // d1 = -2^63 fits, the least value that does (no other value can be it):
+        // written, then m = d1 and its answer are reported.
+        {"-2305843009213693952 0 0 0",
+         "-9223372036854775808 -3 -2 3\n"
+         "path: the answer (m / 2 + 1) * ((m + 1) / 2 + 1) for m = -9223372036854775808 is outside the signed "
+         "64-bit range\n"},
+        // d2 = -2^63 + 1 and d4 = 2^63 - 1, the nearest they come to the ends.
+        {"0 0 0 -2305843009213693951",
+         "0 -9223372036854775807 -2 9223372036854775807\n"
+         "path: the answer (m / 2 + 1) * ((m + 1) / 2 + 1) for m = -9223372036854775807 is outside the signed "
+         "64-bit range\n"},
     });
 }
 
-TEST(Path, InputErrors)
+TEST_P(PathBuild, InputErrors)
 {
     expectRejections(
-        SOLVER, "path",
+        GetParam().exe, "path",
         {
             {"1 2 3", "path: path.in:1:6: x4: expected an integer, found end of file\n"},
             {"1 2\n  three 4", "path: path.in:2:3: x3: expected an integer, found \"three\"\n"},
@@ -79,33 +97,46 @@ TEST(Path, InputErrors)
 
 TEST(Path, FileErrors) { expectFileErrors(SOLVER, "path", "1 1 1 1"); }
 
-TEST(Path, ExtremeValuesInRangeAreRead)
+TEST_P(PathBuild, ExtremeValuesInRangeAreRead)
 {
     // All four numbers are read; then d2 = 4 * x4 - 3 does not fit.
-    expectRejections(SOLVER, "path",
+    expectRejections(GetParam().exe, "path",
                      {{"+5 -9223372036854775808 -0 9223372036854775807\r\n",
                        "path: d2 = 4 * x4 - 3 is outside the signed 64-bit range\n"}});
 }
 
-TEST(Path, MatchesReference)
+// The answer, or the report of the first value that does not fit, as the
+// reference has them.
+TEST_P(PathBuild, MatchesReference)
 {
+    static const char* const formulas[4] = {"d1 = 4 * (x1 - x3)", "d2 = 4 * x4 - 3", "d3 = 4 * x3 - 2",
+                                            "d4 = 4 * (x2 - x4) + 3"};
+    int answered = 0;
     for (uint64_t seed = 1; seed <= 2000; seed++) {
         Rng rng(seed);
         long long x[4];
         smallPathNumbers(rng, x);
-        std::string input = pathInput(x);
-        PathExpected e = *brutePath(x[0], x[1], x[2], x[3]);
+        std::string input = pathInput(x, rng);
+        PathExpected e = brutePath(x[0], x[1], x[2], x[3]);
+        std::string err = e.unfit >= 0 ? "path: " + std::string(formulas[e.unfit]) +
+                                             " is outside the signed 64-bit range\n"
+                          : e.answer ? e.errLine
+                                     : e.errLine + "path: the answer (m / 2 + 1) * ((m + 1) / 2 + 1) for m = " +
+                                           std::to_string(e.m) + " is outside the signed 64-bit range\n";
+        std::string out = e.unfit < 0 && e.answer ? std::to_string(*e.answer) + "\n" : "";
         RunResult r = run(input);
-        ASSERT_EQ(r.exitCode, 0) << "replay: path_gen " << seed << "\n" << r.describe();
-        ASSERT_EQ(r.err, e.errLine) << "replay: path_gen " << seed;
-        ASSERT_EQ(r.out, std::to_string(*e.answer) + "\n") << "replay: path_gen " << seed << "\ninput: " << input;
+        ASSERT_EQ(r.exitCode, out.empty() ? 1 : 0) << "replay: path_gen " << seed << "\n" << r.describe();
+        ASSERT_EQ(r.err, err) << "replay: path_gen " << seed << "\ninput: " << input;
+        ASSERT_EQ(r.out, out) << "replay: path_gen " << seed << "\ninput: " << input;
+        answered += !out.empty();
     }
+    EXPECT_GT(answered, 1300) << "most cases should have an answer";
 }
 
-TEST(Path, DamagedInputs)
+TEST_P(PathBuild, DamagedInputs)
 {
     SweepOptions options;
-    options.exe = SOLVER;
+    options.exe = GetParam().exe;
     options.task = "path";
     options.valid = {"6 10 5 5\n", "-5 -5 -3 -7", "2000000000 2000000000 1000000000 1000000000\n"};
     options.seed = 5;
@@ -114,10 +145,12 @@ TEST(Path, DamagedInputs)
 
 // An input that can be read only once: answers and reports are the same as
 // from a file and come at once.
-TEST(Path, InputThroughAPipe)
+TEST_P(PathBuild, InputThroughAPipe)
 {
-    expectSameThroughPipe(SOLVER, "path", {"6 10 5 5\n", "1 2 3", "1 2\n  three 4", "9223372036854775808 0 0 0",
+    expectSameThroughPipe(GetParam().exe, "path", {"6 10 5 5\n", "1 2 3", "1 2\n  three 4", "9223372036854775808 0 0 0",
                                            "0 0 0 2305843009213693953", ""});
 }
+
+INSTANTIATE_TEST_SUITE_P(Path, PathBuild, testing::ValuesIn(solverBuilds()), BuildName());
 
 } // namespace
