@@ -689,7 +689,8 @@ static Verdict judge(const std::vector<int>& counts, int n, int k, FILE* output,
         if (answerYes) {
             long long at = firstWrongWindow(seats.get(), n, k, counts.data(), ones);
             if (at >= 0)
-                return {judgeFault, answerName + ": the reference seating is wrong: " + wrongWindow(at, ones, counts[at])};
+                return {judgeFault,
+                        answerName + ": the reference seating is wrong: " + wrongWindow(at, ones, counts[at])};
         }
         bool outputYes = ReplyReader(output, outputName, presentationError).read(n, seats.get());
         if (!outputYes) {
@@ -723,7 +724,8 @@ int main(int argc, char** argv)
     atexit(exitWithoutVerdict);
     if (argc != 4) give({judgeFault, "usage: seating_check INPUT OUTPUT ANSWER"});
     inName = argv[1];
-    if (!freopen(inName, "rb", stdin)) give({judgeFault, std::string("cannot open ") + inName + ": " + strerror(errno)});
+    if (!freopen(inName, "rb", stdin))
+        give({judgeFault, std::string("cannot open ") + inName + ": " + strerror(errno)});
     try {
         long long n = readInt(INT_MIN, INT_MAX, "n");
         if (n < 1) failAtToken("n", 0, 0, "n = " + std::to_string(n) + " is below 1");
