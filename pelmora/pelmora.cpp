@@ -132,14 +132,20 @@ static long long countLineEnds(const char* p, const char* end)
     return lines;
 }
 
-// Line and column of inBuf[at].
+// Line and column of inBuf[at]. The line's start is looked for only when a
+// line feed comes before at (then one stops the search): on an input of one
+// long line, a refill would otherwise scan the whole buffer back again.
 static void placeOf(size_t at, long long& line, long long& column)
 {
     long long lines = countLineEnds(inBuf, inBuf + at);
     line = inLine + lines;
+    if (lines == 0) {
+        column = inColumn + (long long)at;
+        return;
+    }
     size_t lineStart = at;
-    while (lineStart > 0 && inBuf[lineStart - 1] != '\n') lineStart--;
-    column = lines == 0 ? inColumn + (long long)at : (long long)(at - lineStart) + 1;
+    while (inBuf[lineStart - 1] != '\n') lineStart--;
+    column = (long long)(at - lineStart) + 1;
 }
 
 // Drops the bytes before the last token (or before inPos, if that comes
