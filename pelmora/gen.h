@@ -24,10 +24,57 @@ inline int pelmoraValue(Rng& rng, int spread)
     }
 }
 
+// The solver's link searches and climbs take PELMORA_LANES positions at a
+// time (its `lanes`; pelmora/CMakeLists.txt reads it from the source).
+#ifndef PELMORA_LANES
+#error "PELMORA_LANES: the lane count of pelmora.cpp"
+#endif
+
+// A case of several lane groups: n up to six and a half groups (about 100 at
+// 16 lanes), half the time a whole number of groups or one or two either
+// way, so that the searches and the climbs of later groups, and a last group
+// that is not full, are compared with the brute force. Shapes: plateaus of
+// equal values, one long non-decreasing chain (as deep as the sequence) with
+// a dip now and then, few distinct values (ties everywhere), or anything in a
+// spread; sometimes moved to an end of the 32-bit range. K mostly within the
+// values' range, so that climbs stop part way up their chains.
+inline PelmoraCase laneGroupsPelmoraCase(Rng& rng)
+{
+    const int lanes = PELMORA_LANES;
+    PelmoraCase c;
+    int n = rng.chance(1, 2) ? int(rng.between(1, 6)) * lanes + int(rng.between(-2, 2))
+                             : int(rng.between(lanes + 1, 6 * lanes + lanes / 2));
+    int spread = int(rng.chance(1, 3) ? 2 : rng.between(3, 60));
+    int shape = int(rng.between(0, 3));
+    long long value = rng.between(-spread, spread);
+    for (int i = 0; i < n; i++) {
+        switch (shape) {
+        case 0: if (rng.chance(1, 6)) value += rng.between(-2, 2); break;
+        case 1: value += rng.chance(1, 12) ? -rng.between(1, 2 * spread) : rng.between(0, 2); break;
+        case 2: value = rng.between(0, 2); break;
+        default: value = rng.between(-spread, spread); break;
+        }
+        c.a.push_back(int(value));
+    }
+    long long least = *std::min_element(c.a.begin(), c.a.end()), greatest = *std::max_element(c.a.begin(), c.a.end());
+    if (rng.chance(1, 8)) {
+        long long shift = rng.chance(1, 2) ? INT_MAX - greatest : INT_MIN - least;
+        for (int& v : c.a) v = int(v + shift);
+    }
+    switch (rng.between(0, 7)) {
+    case 0: c.K = int(rng.between(-2, 1)); break;
+    case 1: c.K = rng.chance(1, 2) ? INT_MAX : INT_MIN; break;
+    default: c.K = int(1 + rng.between(0, greatest - least + 1) / rng.between(1, 6)); break;
+    }
+    return c;
+}
+
 // A small random case: n up to 12, with ties, sorted and reverse-sorted runs,
-// extreme values, and K from INT_MIN through small values to INT_MAX.
+// extreme values, and K from INT_MIN through small values to INT_MAX; or, one
+// time in four, a case of several lane groups.
 inline PelmoraCase smallPelmoraCase(Rng& rng)
 {
+    if (rng.chance(1, 4)) return laneGroupsPelmoraCase(rng);
     PelmoraCase c;
     int n = int(rng.between(0, 12));
     bool extremes = rng.chance(1, 4);

@@ -1,5 +1,6 @@
 #include "brute.h"
 #include "gen.h"
+#include "testsupport/builds.h"
 #include "testsupport/checks.h"
 #include "testsupport/pipe.h"
 #include "testsupport/run.h"
@@ -11,20 +12,15 @@ namespace {
 
 RunResult run(const std::optional<std::string>& input) { return runSolver(SOLVER, "pelmora", input); }
 
-// The tests of answers run both builds of the solver: as built, and with its
-// portable code only (no AVX2 link searches).
-struct Build {
-    const char* name;
-    const char* exe;
-};
-const Build builds[] = {{"default", SOLVER}, {"portable", SOLVER_PORTABLE}};
-// A build shows as its name, which ends the name of each of its tests.
-void PrintTo(const Build& build, std::ostream* out) { *out << build.name; }
-
-class PelmoraBuild : public testing::TestWithParam<Build> {
+// The tests of answers run every build of the solver (testsupport/builds.h)
+// and the one with its portable code only (no AVX2 link searches); the tests
+// of reading run the builds that differ in it: as built and with the small
+// buffer.
+class PelmoraBuild : public testing::TestWithParam<SolverBuild> {
 protected:
     RunResult run(const std::string& input) const { return runSolver(GetParam().exe, "pelmora", input); }
 };
+class PelmoraInput : public PelmoraBuild {};
 
 std::string inputOf(int K, const std::vector<int>& a)
 {
@@ -77,8 +73,11 @@ TEST_P(PelmoraBuild, WorkedCases)
     }
 }
 
+// Small cases, and a quarter of cases several lane groups long (the link
+// searches and the climbs run PELMORA_LANES positions at a time).
 TEST_P(PelmoraBuild, MatchesBruteForce)
 {
+    int severalGroups = 0;
     for (uint64_t seed = 1; seed <= 3000; seed++) {
         Rng rng(seed);
         PelmoraCase c = smallPelmoraCase(rng);
@@ -87,10 +86,14 @@ TEST_P(PelmoraBuild, MatchesBruteForce)
         ASSERT_EQ(r.exitCode, 0) << "replay: pelmora_gen " << seed << "\n" << r.describe();
         ASSERT_EQ(r.out, std::to_string(brutePelmora(c.a, c.K)) + "\n")
             << "replay: pelmora_gen " << seed << "\ninput: " << input;
+        severalGroups += c.a.size() > 2 * PELMORA_LANES;
     }
+    EXPECT_GT(severalGroups, 3000 / 6) << "cases longer than two lane groups";
 }
 
-INSTANTIATE_TEST_SUITE_P(Pelmora, PelmoraBuild, testing::ValuesIn(builds));
+INSTANTIATE_TEST_SUITE_P(Pelmora, PelmoraBuild,
+                         testing::ValuesIn(solverBuilds({{"portable", SOLVER_PORTABLE, SOLVER_BUFFER_BYTES}})),
+                         BuildName());
 
 // Longer inputs, small cases one after another (up to a few thousand values,
 // so the link searches run in many groups): both builds give one answer.
@@ -104,10 +107,11 @@ TEST(Pelmora, BuildsAgree)
             c.a.insert(c.a.end(), more.a.begin(), more.a.end());
         }
         std::string input = pelmoraInput(c, rng);
+        const char* const exe[2] = {SOLVER, SOLVER_PORTABLE};
         RunResult r[2];
         for (int b = 0; b < 2; b++) {
-            r[b] = runSolver(builds[b].exe, "pelmora", input);
-            ASSERT_EQ(r[b].exitCode, 0) << builds[b].name << ", seed " << seed << "\n" << r[b].describe();
+            r[b] = runSolver(exe[b], "pelmora", input);
+            ASSERT_EQ(r[b].exitCode, 0) << exe[b] << ", seed " << seed << "\n" << r[b].describe();
         }
         ASSERT_EQ(r[0].out, r[1].out) << "seed " << seed << "\ninput: " << input;
     }
@@ -115,8 +119,9 @@ TEST(Pelmora, BuildsAgree)
 
 // A non-decreasing sequence is one chain as deep as the sequence is long; it
 // must not need a deep stack. The numbers are written in varying widths and
-// spacing, so tokens cross the reading buffer's boundaries.
-TEST(Pelmora, DeepChains)
+// spacing, so tokens cross the reading buffer's boundaries (the inputs span
+// several buffers).
+TEST_P(PelmoraBuild, DeepChains)
 {
     const long long n = 1000000;
     Rng rng(6);
@@ -144,15 +149,16 @@ TEST(Pelmora, DeepChains)
         {"increasing", increasing, n * (n + 1) / 2},
     };
     for (const Case& c : cases) {
+        ASSERT_GT(c.input.size(), 3 * GetParam().bufferBytes) << c.name;
         RunResult r = run(c.input);
         EXPECT_EQ(r.exitCode, 0) << c.name << ": " << r.describe();
         EXPECT_EQ(r.out, std::to_string(c.answer) + "\n") << c.name;
     }
 }
 
-TEST(Pelmora, InputErrors)
+TEST_P(PelmoraInput, InputErrors)
 {
-    expectRejections(SOLVER, "pelmora", {
+    expectRejections(GetParam().exe, "pelmora", {
         {"", "pelmora: pelmora.in:1:1: n: expected an integer, found end of file\n"},
         {"-5 0\n", "pelmora: pelmora.in:1:1: n: -5 is out of range [0, 1073741823]\n"},
         {"1073741824 0 1\n", "pelmora: pelmora.in:1:1: n: 1073741824 is out of range [0, 1073741823]\n"},
@@ -180,10 +186,10 @@ TEST(Pelmora, DeclaredCountBeyondTheFile)
 
 TEST(Pelmora, FileErrors) { expectFileErrors(SOLVER, "pelmora", "1 0 1"); }
 
-TEST(Pelmora, DamagedInputs)
+TEST_P(PelmoraInput, DamagedInputs)
 {
     SweepOptions options;
-    options.exe = SOLVER;
+    options.exe = GetParam().exe;
     options.task = "pelmora";
     options.valid = {"6 3\n3 1 4 1 5 9\n", "4 2 1 3 2 4", "0 0\n", "2 0\n-2147483648 0\n", "5 3\n2 2 2 2 2\n"};
     options.seed = 6;
@@ -192,18 +198,24 @@ TEST(Pelmora, DamagedInputs)
 
 // An input that can be read only once: answers and reports are the same as
 // from a file and come at once, and a declared count far beyond the data
-// fails at the first missing value without taking memory for the count.
-TEST(Pelmora, InputThroughAPipe)
+// fails at the first missing value without taking memory for the count. The
+// large input spans three reading buffers.
+TEST_P(PelmoraInput, InputThroughAPipe)
 {
-    std::string large = "300000 7\n";
+    std::string values;
     Rng rng(12);
-    for (int i = 0; i < 300000; i++) large += std::to_string(rng.between(-1000000000, 1000000000)) + (i % 7 ? " " : "\n");
-    expectSameThroughPipe(SOLVER, "pelmora", {"6 3\n3 1 4 1 5 9\n", large, "", "3 0\n1 x 3\n", "2 3000000000 1 2\n",
+    int n = 0;
+    for (; values.size() <= 3 * GetParam().bufferBytes; n++)
+        values += std::to_string(rng.between(-1000000000, 1000000000)) + (n % 7 ? " " : "\n");
+    std::string large = std::to_string(n) + " 7\n" + values;
+    expectSameThroughPipe(GetParam().exe, "pelmora", {"6 3\n3 1 4 1 5 9\n", large, "", "3 0\n1 x 3\n", "2 3000000000 1 2\n",
                                               "4 0\n1 2\n", large.substr(0, large.size() - 9) + " 1.5\n"});
-    RunResult r = runSolverThroughPipe(SOLVER, "pelmora", "1073741823 5\n1 2 3\n");
+    RunResult r = runSolverThroughPipe(GetParam().exe, "pelmora", "1073741823 5\n1 2 3\n");
     EXPECT_EQ(r.exitCode, 1) << r.describe();
     EXPECT_EQ(r.err, "pelmora: pelmora.in:3:1: a[3]: expected an integer, found end of file\n");
     EXPECT_LT(r.maxRssKiB, 1024 * 1024) << "memory was taken for the declared count";
 }
+
+INSTANTIATE_TEST_SUITE_P(Pelmora, PelmoraInput, testing::ValuesIn(solverBuilds()), BuildName());
 
 } // namespace
