@@ -3,11 +3,15 @@
 // position earns by climbing its chain of nextNotSmaller links while
 // a[w] - a[i] + 1 <= K (nothing is subtracted when no gain is positive).
 // Input pelmora.in: n, K, then a[0] .. a[n-1]. Output pelmora.out: one number.
-// Time O(n log n): a range-maximum table, two bisections per position for its
-// links, a walk of the link forest and binary lifting for the climb.
+// Time O(n log n): a range-maximum table, two searches per position over it
+// for its links (a gallop, then a bisection: about 2 log2 d table cells for a
+// link d positions away), a walk of the link forest and binary lifting for
+// the climb.
 // Memory: one table of floor(log2 n) + 1 rows of n ints (20 rows at n = 10^6,
-// 30 at most), used first for the range maxima and then for the lifting, plus
-// six ints per position for the arrays: about 105 MB at n = 10^6.
+// 30 at most), used first for the range maxima, of which only the rows that
+// some search reaches are filled (two for a non-decreasing input), and then
+// for the lifting, plus six ints per position for the arrays: about 105 MB at
+// n = 10^6.
 #include <algorithm>
 #include <bit>
 #include <cerrno>
@@ -371,20 +375,34 @@ static int* readValues(int n)
 // floor(log2 k) for k >= 1.
 static inline int floorLog(size_t k) { return int(std::bit_width(k)) - 1; }
 
-// rangeMax row j (at rangeMax + j * n) holds at i the largest of
-// a[i .. min(n - 1, i + 2^j - 1)]. Only rows 0 .. floorLog(n) are built: no
-// range is longer than n, so no query reads a higher row.
-static void buildRangeMax(int* rangeMax, int rows, const int* a, size_t n)
+// The table has rows 0 .. floorLog(n): no range is longer than n and no tree
+// is taller, so no search or climb needs a higher row. Row 0 is filled at
+// once, and a higher row from the one below it when a search or a climb first
+// reaches it: a row that none reaches is not computed (a non-decreasing input
+// needs two rows of rangeMax).
+using FillRow = void (*)(int* table, int j, size_t n);
+
+// Row j of a table whose rows 0 .. filled are filled, after filling the rows
+// up to j.
+static inline const int* rowOf(int* table, int j, int& filled, size_t n, FillRow fill)
 {
-    std::copy(a, a + n, rangeMax);
-    for (int j = 0; j + 1 < rows; ++j) {
-        const int* row = rangeMax + j * n;
-        int* next = rangeMax + (j + 1) * n;
-        size_t half = size_t(1) << j;
-        size_t i = 0;
-        for (; i + half < n; ++i) next[i] = std::max(row[i], row[i + half]);
-        for (; i < n; ++i) next[i] = row[i];
-    }
+    while (filled < j) fill(table, ++filled, n);
+    return table + size_t(j) * n;
+}
+
+// rangeMax row j (at rangeMax + j * n) holds at i the largest of
+// a[i .. min(n - 1, i + 2^j - 1)]: a window that runs past the end of the
+// input is cut there.
+static void buildRangeMax(int* rangeMax, const int* a, size_t n) { std::copy(a, a + n, rangeMax); }
+
+static void fillRangeMaxRow(int* rangeMax, int j, size_t n)
+{
+    const int* below = rangeMax + size_t(j - 1) * n;
+    int* row = rangeMax + size_t(j) * n;
+    size_t half = size_t(1) << (j - 1);
+    size_t i = 0;
+    for (; i + half < n; ++i) row[i] = std::max(below[i], below[i + half]);
+    for (; i < n; ++i) row[i] = below[i];
 }
 
 // Positions whose searches run together, in lockstep: one step of each per
@@ -395,16 +413,6 @@ static const int lanes = 16;
 // width when take holds, else 0, without a branch: the searches go either way
 // unpredictably. 0 - 1 has every bit set, so the mask keeps width whole.
 static inline size_t stepIf(size_t width, bool take) { return width & (0 - size_t(take)); }
-
-// The highest table row that the right searches of the group at first use
-// (its first position has the most room to the right), and the same for the
-// left searches of its count positions (the last one has the most room to
-// the left); -1 when there is no room.
-static inline int rightTopRow(size_t n, size_t first) { return first + 1 < n ? floorLog(n - first - 1) : -1; }
-static inline int leftTopRow(size_t first, size_t count)
-{
-    return first + count - 1 > 0 ? floorLog(first + count - 1) : -1;
-}
 
 // Records the links of the group at first, whose searches ended at right[t]
 // and left[t] for position first + t, and returns its part of baseCount.
@@ -423,43 +431,77 @@ static inline long long recordLinks(size_t n, size_t first, size_t count, const 
     return baseCount;
 }
 
-// For every position i, by bisection over the table: nextNotSmaller[i], the
-// nearest later position with a value not smaller than a[i] (-1 if none), and
-// prevGreater[i], the nearest earlier position with a greater value (-1 if
+// For every position i, by search over the table: nextNotSmaller[i], the
+// nearest later position with a value not smaller than x = a[i] (-1 if none),
+// and prevGreater[i], the nearest earlier position with a greater value (-1 if
 // none). Returns baseCount, the sum of i - prevGreater[i].
 //
-// Each bisection halves the candidate range by reading one table cell: from
-// the longest power of two that fits down to 1, a window of 2^j positions next
-// to the part already known to hold no match is either skipped whole (its
-// maximum shows no match in it) or kept, and the next, half as long, window is
-// tried inside it. About log2 n cells per search, one cell per step.
-static long long findLinks(const int* a, size_t n, const int* rangeMax, int* nextNotSmaller, int* prevGreater)
+// A search holds the part next to i known to have no match (the right search:
+// a[i+1 .. right-1] are all smaller than x; the left search: a[left .. i-1]
+// are all at most x) and adds to it whole windows of 2^j positions, each
+// tested with one table cell (the window's maximum). First it gallops, with
+// windows of 1, 2, 4, ... positions while they hold no match; then it bisects
+// the window that held one, with windows half as long each round. A match d
+// positions away costs about 2 log2 d cells, where a bisection of the whole
+// range costs log2 n: most links are short (one position in a non-decreasing
+// run). Once a window has held a match, every longer window from the same
+// place holds it too, so a search whose match lies in a shorter window than
+// the group's longest takes no step in the rounds above its own.
+//
+// The ends: the left search runs only when an earlier value is greater than x
+// (the largest value so far tells), so that its match exists; the table cuts
+// a right window at the end of the input, so a right gallop that meets the end
+// has tested all the rest, and a position without a match ends there, after
+// about log2 (n - i) rounds.
+static long long findLinks(const int* a, size_t n, int* rangeMax, int* nextNotSmaller, int* prevGreater)
 {
     long long baseCount = 0;
+    int filled = 0;
+    int largest = INT_MIN; // of a[0 .. first-1]
     for (size_t first = 0; first < n; first += lanes) {
         size_t count = std::min<size_t>(lanes, n - first);
         size_t right[lanes], left[lanes];
+        bool rightOpen[lanes], leftOpen[lanes]; // still galloping
         int x[lanes];
+        bool open = false;
         for (size_t t = 0; t < count; t++) {
-            x[t] = a[first + t];
-            right[t] = first + t + 1;
-            left[t] = first + t;
+            size_t i = first + t;
+            x[t] = a[i];
+            right[t] = i + 1;
+            rightOpen[t] = i + 1 < n;
+            leftOpen[t] = largest > x[t];
+            left[t] = leftOpen[t] ? i : 0;
+            largest = std::max(largest, x[t]);
+            open |= rightOpen[t] | leftOpen[t];
         }
-        // Right searches: a[i+1 .. right-1] are all smaller than x.
-        for (int j = rightTopRow(n, first); j >= 0; j--) {
-            const int* row = rangeMax + j * n;
+        int matched = -1; // the last gallop round in which a search met its match
+        for (int j = 0; open; j++) {
+            const int* row = rowOf(rangeMax, j, filled, n, fillRangeMaxRow);
+            size_t width = size_t(1) << j;
+            bool met = false;
+            open = false;
+            for (size_t t = 0; t < count; t++) {
+                size_t pos = right[t];
+                bool skip = rightOpen[t] & (row[std::min(pos, n - 1)] < x[t]);
+                met |= rightOpen[t] & !skip;
+                right[t] = std::min(pos + stepIf(width, skip), n);
+                rightOpen[t] = skip & (right[t] < n);
+                pos = left[t];
+                skip = leftOpen[t] & (width <= pos) & (row[pos >= width ? pos - width : 0] <= x[t]);
+                met |= leftOpen[t] & !skip;
+                left[t] = pos - stepIf(width, skip);
+                leftOpen[t] = skip;
+                open |= rightOpen[t] | leftOpen[t];
+            }
+            if (met) matched = j;
+        }
+        for (int j = matched - 1; j >= 0; j--) {
+            const int* row = rangeMax + size_t(j) * n;
             size_t width = size_t(1) << j;
             for (size_t t = 0; t < count; t++) {
                 size_t pos = right[t];
                 right[t] = pos + stepIf(width, (pos + width <= n) & (row[std::min(pos, n - 1)] < x[t]));
-            }
-        }
-        // Left searches: a[left .. i-1] are all at most x.
-        for (int j = leftTopRow(first, count); j >= 0; j--) {
-            const int* row = rangeMax + j * n;
-            size_t width = size_t(1) << j;
-            for (size_t t = 0; t < count; t++) {
-                size_t pos = left[t];
+                pos = left[t];
                 left[t] = pos - stepIf(width, (width <= pos) & (row[pos >= width ? pos - width : 0] <= x[t]));
             }
         }
@@ -563,6 +605,8 @@ TARGET_AVX2 static inline __m256i gatherWhere(const int* row, __m256i index, __m
     return _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), row, index, mask, 4);
 }
 
+TARGET_AVX2 static inline bool anyLane(__m256i mask) { return !_mm256_testz_si256(mask, mask); }
+
 // Vector v of the group at first: position first + 8v + l in lane l, or n - 1
 // in the lanes past the end of the input, which then repeat that position's
 // work for nothing.
@@ -574,25 +618,63 @@ TARGET_AVX2 static inline __m256i groupPositions(size_t n, size_t first, int v)
 }
 
 // findLinks, eight lanes to a vector: a round gathers one table cell per lane,
-// for the lanes whose window lies inside the input. The right and the left
-// searches of a group take their steps in the same rounds, so that more reads
-// are under way at once; in a round above its own highest row a search has
-// its windows past an end of the input, and stays.
-TARGET_AVX2 static long long findLinksAvx2(const int* a, size_t n, const int* rangeMax, int* nextNotSmaller,
+// for the lanes whose search is still open (galloping) or whose window lies
+// inside the input (bisecting). The right and the left searches of a group
+// take their steps in the same rounds, so that more reads are under way at
+// once.
+TARGET_AVX2 static long long findLinksAvx2(const int* a, size_t n, int* rangeMax, int* nextNotSmaller,
                                            int* prevGreater)
 {
-    const __m256i nPlusOne = _mm256_set1_epi32(int(n) + 1), minusOne = _mm256_set1_epi32(-1);
+    const __m256i nAll = _mm256_set1_epi32(int(n)), nPlusOne = _mm256_set1_epi32(int(n) + 1),
+                  minusOne = _mm256_set1_epi32(-1);
     long long baseCount = 0;
+    int filled = 0;
+    int largest = INT_MIN; // of a[0 .. first-1]
     for (size_t first = 0; first < n; first += lanes) {
         size_t count = std::min<size_t>(lanes, n - first);
-        __m256i x[vectors], right[vectors], left[vectors];
-        for (int v = 0; v < vectors; v++) {
-            left[v] = groupPositions(n, first, v);
-            right[v] = _mm256_add_epi32(left[v], _mm256_set1_epi32(1));
-            x[v] = _mm256_i32gather_epi32(a, left[v], 4);
+        int before[lanes]; // the largest value before each position
+        for (size_t t = 0; t < lanes; t++) {
+            before[t] = largest;
+            if (t < count) largest = std::max(largest, a[first + t]);
         }
-        for (int j = std::max(rightTopRow(n, first), leftTopRow(first, count)); j >= 0; j--) {
-            const int* row = rangeMax + j * n;
+        __m256i x[vectors], right[vectors], left[vectors], rightOpen[vectors], leftOpen[vectors];
+        __m256i open = _mm256_setzero_si256();
+        for (int v = 0; v < vectors; v++) {
+            __m256i pos = groupPositions(n, first, v);
+            x[v] = _mm256_i32gather_epi32(a, pos, 4);
+            right[v] = _mm256_add_epi32(pos, _mm256_set1_epi32(1));
+            rightOpen[v] = _mm256_cmpgt_epi32(nAll, right[v]);
+            leftOpen[v] = _mm256_cmpgt_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(before + 8 * v)), x[v]);
+            left[v] = _mm256_and_si256(pos, leftOpen[v]);
+            open = _mm256_or_si256(open, _mm256_or_si256(rightOpen[v], leftOpen[v]));
+        }
+        int matched = -1;
+        for (int j = 0; anyLane(open); j++) {
+            const int* row = rowOf(rangeMax, j, filled, n, fillRangeMaxRow);
+            const __m256i width = _mm256_set1_epi32(1 << j);
+            __m256i met = _mm256_setzero_si256();
+            open = _mm256_setzero_si256();
+            for (int v = 0; v < vectors; v++) {
+                // [right, right + width), cut at n, is skipped when its
+                // maximum is smaller than x.
+                __m256i skip = _mm256_and_si256(rightOpen[v], _mm256_cmpgt_epi32(x[v], gatherWhere(row, right[v], rightOpen[v])));
+                met = _mm256_or_si256(met, _mm256_andnot_si256(skip, rightOpen[v]));
+                right[v] = _mm256_blendv_epi8(right[v], _mm256_min_epi32(_mm256_add_epi32(right[v], width), nAll), skip);
+                rightOpen[v] = _mm256_and_si256(skip, _mm256_cmpgt_epi32(nAll, right[v]));
+                // [left - width, left) is skipped when it starts at 0 or later
+                // and its maximum is at most x.
+                __m256i start = _mm256_sub_epi32(left[v], width);
+                __m256i go = _mm256_and_si256(leftOpen[v], _mm256_cmpgt_epi32(start, minusOne));
+                skip = _mm256_andnot_si256(_mm256_cmpgt_epi32(gatherWhere(row, start, go), x[v]), go);
+                met = _mm256_or_si256(met, _mm256_andnot_si256(skip, leftOpen[v]));
+                left[v] = _mm256_blendv_epi8(left[v], start, skip);
+                leftOpen[v] = skip;
+                open = _mm256_or_si256(open, _mm256_or_si256(rightOpen[v], leftOpen[v]));
+            }
+            if (anyLane(met)) matched = j;
+        }
+        for (int j = matched - 1; j >= 0; j--) {
+            const int* row = rangeMax + size_t(j) * n;
             const __m256i width = _mm256_set1_epi32(1 << j);
             for (int v = 0; v < vectors; v++) {
                 // The window [right, right + width) is skipped when it ends by
@@ -624,7 +706,7 @@ TARGET_AVX2 static long long findLinksAvx2(const int* a, size_t n, const int* ra
 
 // findLinks as this run does it: in AVX2 where the build has that and the
 // processor runs it, portably otherwise.
-using LinkFinder = long long (*)(const int* a, size_t n, const int* rangeMax, int* nextNotSmaller, int* prevGreater);
+using LinkFinder = long long (*)(const int* a, size_t n, int* rangeMax, int* nextNotSmaller, int* prevGreater);
 
 static LinkFinder chooseFindLinks()
 {
@@ -645,7 +727,7 @@ int main()
 
         int rows = n > 0 ? floorLog(size_t(n)) + 1 : 1;
         int* table = newInts(size_t(rows) * size_t(n));
-        buildRangeMax(table, rows, a, size_t(n));
+        buildRangeMax(table, a, size_t(n));
         int* nextNotSmaller = newInts(size_t(n));
         int* prevGreater = newInts(size_t(n));
         long long baseCount = findLinksOf(a, size_t(n), table, nextNotSmaller, prevGreater);
