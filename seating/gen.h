@@ -2,8 +2,10 @@
 #pragma once
 #include "testsupport/rng.h"
 
+#include <algorithm>
 #include <numeric>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct SeatingCase {
@@ -43,40 +45,77 @@ inline std::vector<int> randomSeating(Rng& rng, int n, int k)
     return seats;
 }
 
-// A small case for the differential test: the counts of a random seating
-// (n <= 14), and in about one case in four counts damaged so that often no
-// seating fits.
-inline SeatingCase smallSeatingCase(Rng& rng)
+// One time in four, counts damaged so that often no seating fits: one moved
+// by one, set anywhere in -1..2k+2, swapped with another, all set at random,
+// or all set near one of them.
+inline void damageSomeCounts(Rng& rng, SeatingCase& t)
+{
+    if (!rng.chance(1, 4)) return;
+    int b = 2 * t.k + 1;
+    int at = int(rng.between(0, t.n - 1));
+    switch (rng.between(0, 4)) {
+    case 0: t.counts[at] += rng.chance(1, 2) ? 1 : -1; break;
+    case 1: t.counts[at] = int(rng.between(-1, b + 1)); break;
+    case 2: std::swap(t.counts[at], t.counts[rng.between(0, t.n - 1)]); break;
+    case 3: for (int& x : t.counts) x = int(rng.between(0, b)); break;
+    default: {
+        int common = t.counts[at];
+        for (int& x : t.counts) x = common + int(rng.between(-1, 1));
+        break;
+    }
+    }
+}
+
+// A case of counts of one and two digits side by side, for the reader's
+// eight-byte step over one-digit counts: n from 11 to 17 (the seatings are
+// written four seats a store: whole stores and one to three seats over,
+// around 12 and 16), 2k+1 from 11 up, and as many ones, at random seats, as
+// make a window hold 9.5 to 10.5 on average, so that counts lie on both sides
+// of 10.
+inline SeatingCase wideSeatingCase(Rng& rng)
 {
     SeatingCase t;
-    t.n = int(rng.between(1, 14));
-    t.k = int(rng.between(0, (t.n - 1) / 2));
-    t.counts = slidingCounts(randomSeating(rng, t.n, t.k), t.k);
-    if (rng.chance(1, 4)) {
-        int b = 2 * t.k + 1;
-        int at = int(rng.between(0, t.n - 1));
-        switch (rng.between(0, 4)) {
-        case 0: t.counts[at] += rng.chance(1, 2) ? 1 : -1; break;
-        case 1: t.counts[at] = int(rng.between(-1, b + 1)); break;
-        case 2: std::swap(t.counts[at], t.counts[rng.between(0, t.n - 1)]); break;
-        case 3: for (int& x : t.counts) x = int(rng.between(0, b)); break;
-        default: {
-            int common = t.counts[at];
-            for (int& x : t.counts) x = common + int(rng.between(-1, 1));
-            break;
-        }
-        }
-    }
+    t.n = int(rng.between(11, 17));
+    t.k = int(rng.between(5, (t.n - 1) / 2));
+    int b = 2 * t.k + 1;
+    int ones = std::min(t.n, int(rng.between(19, 21)) * t.n / (2 * b));
+    std::vector<int> seats(t.n);
+    std::fill(seats.begin(), seats.begin() + ones, 1);
+    for (int i = t.n - 1; i > 0; i--) std::swap(seats[i], seats[rng.between(0, i)]);
+    t.counts = slidingCounts(seats, t.k);
     return t;
 }
 
-// The input file for a case, with varying white space.
+// A small case for the differential test: the counts of a random seating
+// (n <= 14) or, one time in four, a case of wide counts (n <= 17), and in
+// about one case in four counts damaged so that often no seating fits.
+inline SeatingCase smallSeatingCase(Rng& rng)
+{
+    SeatingCase t;
+    if (rng.chance(1, 4)) {
+        t = wideSeatingCase(rng);
+    } else {
+        t.n = int(rng.between(1, 14));
+        t.k = int(rng.between(0, (t.n - 1) / 2));
+        t.counts = slidingCounts(randomSeating(rng, t.n, t.k), t.k);
+    }
+    damageSomeCounts(rng, t);
+    return t;
+}
+
+// The input file for a case: half the time the counts separated by single
+// blanks (the form the reader takes eight bytes at a time), else by varying
+// white space; sometimes a run of up to 70 blanks before the counts, which
+// moves them against the ends of a 64-byte reading buffer.
 inline std::string seatingInput(const SeatingCase& t, Rng& rng)
 {
     static const char* const gaps[] = {" ", "\n", "  \t", "\r\n"};
+    bool singleBlanks = rng.chance(1, 2);
     std::string text = std::to_string(t.n) + " " + std::to_string(t.k) + gaps[rng.between(0, 3)];
+    if (rng.chance(1, 4)) text.append(size_t(rng.between(1, 70)), ' ');
     for (size_t i = 0; i < t.counts.size(); i++)
-        text += std::to_string(t.counts[i]) + (i + 1 < t.counts.size() ? gaps[rng.between(0, 3)] : "\n");
+        text += std::to_string(t.counts[i]) +
+                (i + 1 == t.counts.size() ? "\n" : singleBlanks ? " " : gaps[rng.between(0, 3)]);
     return text;
 }
 

@@ -1,5 +1,6 @@
 #include "brute.h"
 #include "gen.h"
+#include "testsupport/builds.h"
 #include "testsupport/checks.h"
 #include "testsupport/pipe.h"
 #include "testsupport/run.h"
@@ -18,6 +19,12 @@
 namespace {
 
 RunResult run(const std::optional<std::string>& input) { return runSolver(SOLVER, "seating", input); }
+
+// The suites that read inputs run on every build (testsupport/builds.h).
+class SeatingBuild : public testing::TestWithParam<SolverBuild> {
+protected:
+    RunResult run(const std::optional<std::string>& input) const { return runSolver(GetParam().exe, "seating", input); }
+};
 
 std::string yes(const std::vector<int>& seats)
 {
@@ -122,7 +129,7 @@ TEST(Seating, InternalCheckReport)
                 "^seating: seating.cpp:72: check failed: globCnt == cnt\n$");
 }
 
-TEST(Seating, WorkedCases)
+TEST_P(SeatingBuild, WorkedCases)
 {
     struct Case {
         std::string input, out;
@@ -165,7 +172,7 @@ TEST(Seating, WorkedCases)
     }
 }
 
-TEST(Seating, InputErrorsAndBounds)
+TEST_P(SeatingBuild, InputErrorsAndBounds)
 {
     struct Case {
         std::string input, err;
@@ -195,7 +202,7 @@ TEST(Seating, InputErrorsAndBounds)
     };
     std::vector<Rejection> rejections;
     for (const Case& c : cases) rejections.push_back({c.input, "seating: " + c.err + "\n"});
-    expectRejections(SOLVER, "seating", rejections);
+    expectRejections(GetParam().exe, "seating", rejections);
 }
 
 // A file that declares far more seats than it holds fails at the first missing
@@ -211,7 +218,9 @@ TEST(Seating, DeclaredSizeBeyondTheFile)
 
 TEST(Seating, FileErrors) { expectFileErrors(SOLVER, "seating", "1 0 1"); }
 
-TEST(Seating, MatchesBruteForce)
+// Small cases, a quarter of them with counts of one and two digits side by
+// side (gen.h).
+TEST_P(SeatingBuild, MatchesBruteForce)
 {
     int yesAnswers = 0;
     for (uint64_t seed = 1; seed <= 3000; seed++) {
@@ -235,40 +244,48 @@ TEST(Seating, MatchesBruteForce)
 }
 
 // More seats than a fixed table of 100010 cells would hold, and inputs that
-// cross many reading buffers; the answer is checked against the counts.
-TEST(Seating, LargeCircles)
+// span three reading buffers or more: a case has its seats and as many more
+// as make three buffers at its counts' width (a count and its blank take 2
+// bytes when k is 0 or 1, up to 7 when k is a tenth of n or more). The
+// answer is checked against the counts.
+TEST_P(SeatingBuild, LargeCircles)
 {
     struct Case {
         std::string shape;
-        int n;
+        int seats, bytesPerSeat;
         bool no;
     };
-    const Case cases[] = {{"k0", 300007, false}, {"k1", 300007, false}, {"tenth", 300000, false},
-                          {"whole", 200001, false}, {"k1", 300007, true}, {"tenth", 300000, true}};
+    const Case cases[] = {{"k0", 300007, 2, false},    {"k1", 300007, 2, false}, {"tenth", 300000, 7, false},
+                          {"whole", 200001, 7, false}, {"k1", 300007, 2, true},  {"tenth", 300000, 7, true}};
     for (const Case& c : cases) {
+        int n = c.seats + int(3 * GetParam().bufferBytes / size_t(c.bytesPerSeat));
         Rng rng(7);
-        SeatingCase t = largeSeatingCase(rng, c.shape, c.n, c.no);
+        SeatingCase t = largeSeatingCase(rng, c.shape, n, c.no);
         std::string input = std::to_string(t.n) + " " + std::to_string(t.k) + "\n";
         for (int x : t.counts) input += std::to_string(x) + " ";
+        ASSERT_GT(input.size(), 3 * GetParam().bufferBytes) << c.shape << " " << n;
         RunResult r = run(input);
-        ASSERT_EQ(r.exitCode, 0) << c.shape << " " << c.n << ": " << r.describe();
+        ASSERT_EQ(r.exitCode, 0) << c.shape << " " << n << ": " << r.describe();
         if (c.no) {
-            EXPECT_EQ(r.out, "NO\n") << c.shape << " " << c.n;
+            EXPECT_EQ(r.out, "NO\n") << c.shape << " " << n;
             continue;
         }
         std::optional<std::vector<int>> seats = seatsOf(r.out, t.n);
-        ASSERT_TRUE(seats) << c.shape << " " << c.n << ": " << r.out.substr(0, 40);
-        EXPECT_EQ(slidingCounts(*seats, t.k), t.counts) << c.shape << " " << c.n;
+        ASSERT_TRUE(seats) << c.shape << " " << n << ": " << r.out.substr(0, 40);
+        EXPECT_EQ(slidingCounts(*seats, t.k), t.counts) << c.shape << " " << n;
     }
 }
 
 // Counts written in every accepted form ("+1", "0001", "-0", long runs of
 // zeros, runs of white space) across many reading buffers read the same as
-// plain ones; a bad token far into the file is reported at its place.
-TEST(Seating, InputFormsAcrossBuffers)
+// plain ones; a bad token far into the file, after more blanks than two
+// buffers hold, is reported at its place. A varied count takes about 8
+// bytes, so the varied input spans three buffers and more.
+TEST_P(SeatingBuild, InputFormsAcrossBuffers)
 {
+    const size_t B = GetParam().bufferBytes;
     Rng rng(11);
-    SeatingCase t = largeSeatingCase(rng, "k1", 100003, false);
+    SeatingCase t = largeSeatingCase(rng, "k1", int(3 * B / 8) + 1003, false);
     std::string head = std::to_string(t.n) + " " + std::to_string(t.k) + "\n";
     std::string plain = head, varied = head;
     for (int x : t.counts) {
@@ -282,24 +299,28 @@ TEST(Seating, InputFormsAcrossBuffers)
         static const char* const gaps[] = {" ", "\n", "\t\t", "\r\n", "                    "};
         varied += gaps[rng.between(0, 4)];
     }
+    ASSERT_GT(varied.size(), 3 * B);
     RunResult expected = run(plain), got = run(varied);
     ASSERT_EQ(expected.exitCode, 0) << expected.describe();
     ASSERT_EQ(got.exitCode, 0) << got.describe();
     EXPECT_EQ(got.out, expected.out);
     EXPECT_EQ(got.out.substr(0, 4), "YES\n");
 
-    std::string bad = head + std::string(70000, ' ');
-    for (int i = 0; i < t.n; i++) bad += (i == 90000 ? std::string("1x") : std::to_string(t.counts[i])) + "\n";
+    // counts[i] is on line i + 2, the blanks before counts[0].
+    const int at = t.n / 10 * 9;
+    std::string bad = head + std::string(2 * B + 5, ' ');
+    for (int i = 0; i < t.n; i++) bad += (i == at ? std::string("1x") : std::to_string(t.counts[i])) + "\n";
     RunResult r = run(bad);
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "seating: seating.in:90002:1: counts[90000]: expected an integer, found \"1x\"\n");
+    EXPECT_EQ(r.err, "seating: seating.in:" + std::to_string(at + 2) + ":1: counts[" + std::to_string(at) +
+                         "]: expected an integer, found \"1x\"\n");
 }
 
-TEST(Seating, DamagedInputs)
+TEST_P(SeatingBuild, DamagedInputs)
 {
     SweepOptions options;
-    options.exe = SOLVER;
+    options.exe = GetParam().exe;
     options.task = "seating";
     options.valid = {"7 1\n1 2 2 1 1 1 1\n", "6 1\n1 1 1 1 1 1\n", "5 2 2 2 2 2 2", "1 0\n1\n", "4 1\n1 1 1 1\n"};
     options.seed = 3;
@@ -308,19 +329,22 @@ TEST(Seating, DamagedInputs)
 
 // An input that can be read only once: answers and reports are the same as
 // from a file and come at once, and a declared count far beyond the data
-// fails at the first missing count without taking memory for the count.
-TEST(Seating, InputThroughAPipe)
+// fails at the first missing count without taking memory for the count. The
+// large input (two bytes a seat) spans three reading buffers.
+TEST_P(SeatingBuild, InputThroughAPipe)
 {
     Rng rng(14);
-    SeatingCase t = largeSeatingCase(rng, "k1", 300007, false);
+    SeatingCase t = largeSeatingCase(rng, "k1", int(3 * GetParam().bufferBytes / 2) + 7, false);
     std::string large = std::to_string(t.n) + " " + std::to_string(t.k) + "\n";
     for (int x : t.counts) large += std::to_string(x) + " ";
-    expectSameThroughPipe(SOLVER, "seating", {"7 1\n1 2 2 1 1 1 1\n", large, "", "0 0\n", "5 3 1 1 1 1 1",
+    expectSameThroughPipe(GetParam().exe, "seating", {"7 1\n1 2 2 1 1 1 1\n", large, "", "0 0\n", "5 3 1 1 1 1 1",
                                               "7 1\n1 2 2 x 1 1 1", large.substr(0, large.size() / 2)});
-    RunResult r = runSolverThroughPipe(SOLVER, "seating", "1000000000 0\n1 0 1\n");
+    RunResult r = runSolverThroughPipe(GetParam().exe, "seating", "1000000000 0\n1 0 1\n");
     EXPECT_EQ(r.exitCode, 1) << r.describe();
     EXPECT_EQ(r.err, "seating: seating.in:3:1: counts[3]: expected an integer, found end of file\n");
     EXPECT_LT(r.maxRssKiB, 1024 * 1024) << "memory was taken for the declared count";
 }
+
+INSTANTIATE_TEST_SUITE_P(Seating, SeatingBuild, testing::ValuesIn(solverBuilds()), BuildName());
 
 } // namespace
