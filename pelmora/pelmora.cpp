@@ -6,12 +6,13 @@
 // Time O(n log n): a range-maximum table, two searches per position over it
 // for its links (a gallop, then a bisection: about 2 log2 d table cells for a
 // link d positions away), a walk of the link forest and binary lifting for
-// the climb.
+// the climb, which gallops and bisects the same way.
 // Memory: one table of floor(log2 n) + 1 rows of n ints (20 rows at n = 10^6,
-// 30 at most), used first for the range maxima, of which only the rows that
-// some search reaches are filled (two for a non-decreasing input), and then
-// for the lifting, plus six ints per position for the arrays: about 105 MB at
-// n = 10^6.
+// 30 at most), used first for the range maxima and then for the lifting, of
+// which only the rows that some search or climb reaches are filled and
+// touched (13 of the 24 rows for 10^7 non-decreasing values; most of them for
+// random ones), plus six ints per position for the arrays: at most about
+// 105 MB at n = 10^6.
 #include <algorithm>
 #include <bit>
 #include <cerrno>
@@ -378,8 +379,8 @@ static inline int floorLog(size_t k) { return int(std::bit_width(k)) - 1; }
 // The table has rows 0 .. floorLog(n): no range is longer than n and no tree
 // is taller, so no search or climb needs a higher row. Row 0 is filled at
 // once, and a higher row from the one below it when a search or a climb first
-// reaches it: a row that none reaches is not computed (a non-decreasing input
-// needs two rows of rangeMax).
+// reaches it: a row that none reaches is neither computed nor touched (a
+// non-decreasing input needs two rows of rangeMax).
 using FillRow = void (*)(int* table, int j, size_t n);
 
 // Row j of a table whose rows 0 .. filled are filled, after filling the rows
@@ -538,59 +539,119 @@ static void walkForest(const int* nextNotSmaller, const int* prevGreater, size_t
 }
 
 // jump row j (at jump + j * n) holds at v the node 2^j steps above v, or v's
-// root when the tree is not that tall; a root points to itself. Rows
-// 0 .. floorLog(n) reach every ancestor (a tree is less than 2^(floorLog(n)+1)
-// nodes tall); higher rows would hold only roots.
-static void buildJump(int* jump, int rows, const int* nextNotSmaller, size_t n)
+// root when the tree is not that tall; a root points to itself. A tree is
+// less than 2^(floorLog(n)+1) nodes tall, so the table's rows reach every
+// ancestor. Row 0 holds the links; the others are filled as climbs reach them.
+static void buildJump(int* jump, const int* nextNotSmaller, size_t n)
 {
     for (size_t v = 0; v < n; ++v) jump[v] = nextNotSmaller[v] < 0 ? int(v) : nextNotSmaller[v];
-    for (int j = 1; j < rows; ++j) {
-        const int* below = jump + (j - 1) * n;
-        int* row = jump + j * n;
-        for (size_t v = 0; v < n; ++v) row[v] = below[below[v]];
+}
+
+static void fillJumpRow(int* jump, int j, size_t n)
+{
+    const int* below = jump + size_t(j - 1) * n;
+    int* row = jump + size_t(j) * n;
+    for (size_t v = 0; v < n; ++v) row[v] = below[below[v]];
+}
+
+// The highest row that the climbs of the group at first need: a node d steps
+// below its root reaches it in rows ceil(log2 d) and up, so from the largest
+// of these up every row leads each climb of the group to its root; the last
+// row when that lies beyond it. 0 when no climb goes beyond a parent.
+static inline int climbTopRow(size_t first, size_t count, int rows)
+{
+    int top = 0;
+    for (size_t t = 0; t < count; t++) {
+        int d = length[first + t] - 1;
+        if (d > 1) top = std::max(top, std::min(rows - 1, int(std::bit_width(unsigned(d - 1)))));
     }
+    return top;
+}
+
+// The largest gain of the group at first, whose climbs stopped at cur[t] for
+// position first + t (at least 0), and in start the row where the next
+// group's climbs start: the lowest at which each of these would have failed
+// at once, 2^start nodes being more than any of them climbed.
+static inline long long groupGain(size_t first, size_t count, const int* cur, int& start)
+{
+    long long best = 0;
+    start = 0;
+    for (size_t t = 0; t < count; t++) {
+        size_t i = first + t;
+        int steps = length[i] - length[cur[t]];
+        best = std::max(best, (long long)steps * (long long)i + sumPath[cur[t]] - sumPath[i]);
+        start = std::max(start, int(std::bit_width(unsigned(steps))));
+    }
+    return best;
 }
 
 // Climbs every position i as far as a[w] - a[i] + 1 <= K allows (exact, in 64
 // bits; the values along a root path never decrease, so the test holds up to
 // the stop node and fails above it) and returns the largest gain, at least 0.
 // The gain of i sums i - prevGreater[u] over the nodes u from i up to the stop
-// node, the stop node excluded. The climbs of a group run in lockstep, like
-// the searches of findLinks. A node d steps below its root needs rows up to
-// ceil(log2 d) only (higher rows lead to the root as well), so a group starts
-// at the highest row one of its nodes needs; a root's climb stays where it is.
-static long long bestGainOf(const int* a, size_t n, int K, const int* jump, int rows)
+// node, the stop node excluded.
+//
+// The climbs of a group run in lockstep, like the searches of findLinks, and
+// like them gallop, then bisect: from i they step 2^s, 2^(s+1), ... nodes up
+// while the test holds, then bisect below the first step that failed (a climb
+// that has failed once takes no step in the rounds above: the ancestors
+// higher up fail too). s is the lowest row at which every climb of the group
+// before would have failed at once (2^s nodes are more than any of them
+// climbed), and at most top: neighbours tend to climb alike (in a long chain,
+// about equally far), and a group that climbs like the one before takes one
+// round of gallop before it bisects. A climb that passes row top stands at its
+// root, or, in a tree taller than 2^top nodes (top is then the last row), less
+// than 2^top nodes below its stop node: it climbed at least 2^top of fewer
+// than 2^(top+1) nodes.
+static long long bestGainOf(const int* a, size_t n, int K, int* jump, int rows)
 {
+    if (K <= 0) return 0; // a[w] - a[i] + 1 >= 1 > K for w = i and every ancestor: no step
     long long bestGain = 0;
+    int filled = 0, start = 0;
     for (size_t first = 0; first < n; first += lanes) {
         size_t count = std::min<size_t>(lanes, n - first);
         int cur[lanes];
         long long limit[lanes]; // a[w] <= limit
-        int top = 0;
+        bool open[lanes];       // still galloping
+        bool anyOpen = false;
         for (size_t t = 0; t < count; t++) {
             size_t i = first + t;
             cur[t] = int(i);
             limit[t] = (long long)K + a[i] - 1;
-            int d = length[i] - 1;
-            if (d > 1) top = std::max(top, std::min(rows - 1, int(std::bit_width(unsigned(d - 1)))));
+            open[t] = length[i] > 1;
+            anyOpen |= open[t];
         }
-        for (int j = top; j >= 0; j--) {
-            const int* row = jump + j * n;
+        int top = climbTopRow(first, count, rows), failed = -1;
+        for (int j = std::min(start, top); anyOpen && j <= top; j++) {
+            const int* row = rowOf(jump, j, filled, n, fillJumpRow);
+            bool met = false;
+            anyOpen = false;
+            for (size_t t = 0; t < count; t++) {
+                int from = cur[t], w = row[from];
+                bool pass = a[w] <= limit[t];
+                met |= open[t] & !pass;
+                open[t] = open[t] & pass & (w != from); // w = from: a root, which points to itself
+                cur[t] = pass ? w : from; // a closed climb fails again, or stands at its root
+                anyOpen |= open[t];
+            }
+            if (met) failed = j;
+        }
+        if (anyOpen && top == rows - 1) // else every climb still open stands at its root
+            for (size_t t = 0; t < count; t++)
+                if (open[t] && length[cur[t]] > 1) failed = top;
+        for (int j = failed - 1; j >= 0; j--) {
+            const int* row = jump + size_t(j) * n;
             for (size_t t = 0; t < count; t++) {
                 int w = row[cur[t]];
                 cur[t] = a[w] <= limit[t] ? w : cur[t];
             }
         }
-        for (size_t t = 0; t < count; t++) {
-            size_t i = first + t;
-            long long gain = (long long)(length[i] - length[cur[t]]) * (long long)i + sumPath[cur[t]] - sumPath[i];
-            if (bestGain < gain) bestGain = gain;
-        }
+        bestGain = std::max(bestGain, groupGain(first, count, cur, start));
     }
     return bestGain;
 }
 
-// ---- findLinks in AVX2 ----
+// ---- findLinks and bestGainOf in AVX2 ----
 #if defined(PELMORA_AVX2)
 #define TARGET_AVX2 __attribute__((target("avx2")))
 
@@ -701,12 +762,77 @@ TARGET_AVX2 static long long findLinksAvx2(const int* a, size_t n, int* rangeMax
     return baseCount;
 }
 
+// The climb's test a[w] - a[i] + 1 <= K in 32 bits, for K >= 1: along a root
+// path the values never decrease, so a[w] - a[i] lies in [0, 2^32 - 1] and
+// its 32-bit difference, read unsigned, is exact; the test is then
+// a[w] - a[i] <= K - 1, with K - 1 in [0, 2^31 - 2]. All ones where it holds.
+TARGET_AVX2 static inline __m256i climbTest(__m256i aw, __m256i ai, __m256i kMinusOne)
+{
+    __m256i diff = _mm256_sub_epi32(aw, ai);
+    return _mm256_cmpeq_epi32(_mm256_min_epu32(diff, kMinusOne), diff);
+}
+
+// bestGainOf, eight lanes to a vector.
+TARGET_AVX2 static long long bestGainOfAvx2(const int* a, size_t n, int K, int* jump, int rows)
+{
+    if (K <= 0) return 0; // as in bestGainOf
+    const __m256i kMinusOne = _mm256_set1_epi32(K - 1), one = _mm256_set1_epi32(1);
+    long long bestGain = 0;
+    int filled = 0, start = 0;
+    for (size_t first = 0; first < n; first += lanes) {
+        size_t count = std::min<size_t>(lanes, n - first);
+        __m256i cur[vectors], ai[vectors], open[vectors];
+        __m256i anyOpen = _mm256_setzero_si256();
+        for (int v = 0; v < vectors; v++) {
+            cur[v] = groupPositions(n, first, v);
+            ai[v] = _mm256_i32gather_epi32(a, cur[v], 4);
+            open[v] = _mm256_cmpgt_epi32(_mm256_i32gather_epi32(length, cur[v], 4), one);
+            anyOpen = _mm256_or_si256(anyOpen, open[v]);
+        }
+        int top = climbTopRow(first, count, rows), failed = -1;
+        for (int j = std::min(start, top); anyLane(anyOpen) && j <= top; j++) {
+            const int* row = rowOf(jump, j, filled, n, fillJumpRow);
+            __m256i met = _mm256_setzero_si256();
+            anyOpen = _mm256_setzero_si256();
+            for (int v = 0; v < vectors; v++) {
+                __m256i w = gatherWhere(row, cur[v], open[v]);
+                __m256i step = _mm256_and_si256(open[v], climbTest(gatherWhere(a, w, open[v]), ai[v], kMinusOne));
+                met = _mm256_or_si256(met, _mm256_andnot_si256(step, open[v]));
+                open[v] = _mm256_andnot_si256(_mm256_cmpeq_epi32(w, cur[v]), step);
+                cur[v] = _mm256_blendv_epi8(cur[v], w, step);
+                anyOpen = _mm256_or_si256(anyOpen, open[v]);
+            }
+            if (anyLane(met)) failed = j;
+        }
+        int curEnd[lanes], openEnd[lanes];
+        for (int v = 0; v < vectors; v++) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(curEnd + 8 * v), cur[v]);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(openEnd + 8 * v), open[v]);
+        }
+        if (anyLane(anyOpen) && top == rows - 1) // as in bestGainOf
+            for (size_t t = 0; t < count; t++)
+                if (openEnd[t] && length[curEnd[t]] > 1) failed = top;
+        for (int j = failed - 1; j >= 0; j--) {
+            const int* row = jump + size_t(j) * n;
+            for (int v = 0; v < vectors; v++) {
+                __m256i w = _mm256_i32gather_epi32(row, cur[v], 4);
+                __m256i step = climbTest(_mm256_i32gather_epi32(a, w, 4), ai[v], kMinusOne);
+                cur[v] = _mm256_blendv_epi8(cur[v], w, step);
+            }
+        }
+        for (int v = 0; v < vectors; v++) _mm256_storeu_si256(reinterpret_cast<__m256i*>(curEnd + 8 * v), cur[v]);
+        bestGain = std::max(bestGain, groupGain(first, count, curEnd, start));
+    }
+    return bestGain;
+}
+
 #undef TARGET_AVX2
 #endif
 
-// findLinks as this run does it: in AVX2 where the build has that and the
-// processor runs it, portably otherwise.
+// findLinks and bestGainOf as this run does them: in AVX2 where the build has
+// that and the processor runs it, portably otherwise.
 using LinkFinder = long long (*)(const int* a, size_t n, int* rangeMax, int* nextNotSmaller, int* prevGreater);
+using Climber = long long (*)(const int* a, size_t n, int K, int* jump, int rows);
 
 static LinkFinder chooseFindLinks()
 {
@@ -716,9 +842,18 @@ static LinkFinder chooseFindLinks()
     return findLinks;
 }
 
+static Climber chooseBestGainOf()
+{
+#if defined(PELMORA_AVX2)
+    if (__builtin_cpu_supports("avx2")) return bestGainOfAvx2;
+#endif
+    return bestGainOf;
+}
+
 int main()
 {
     const LinkFinder findLinksOf = chooseFindLinks();
+    const Climber climbOf = chooseBestGainOf();
     openTaskFiles();
     try {
         int n = int(readInt(0, maxN, "n"));
@@ -734,9 +869,9 @@ int main()
         walkForest(nextNotSmaller, prevGreater, size_t(n));
         free(prevGreater);
         // rangeMax is no longer needed: its rows become jump.
-        buildJump(table, rows, nextNotSmaller, size_t(n));
+        buildJump(table, nextNotSmaller, size_t(n));
         free(nextNotSmaller);
-        long long bestGain = bestGainOf(a, size_t(n), K, table, rows);
+        long long bestGain = climbOf(a, size_t(n), K, table, rows);
         free(table);
         free(a);
         free(length);
