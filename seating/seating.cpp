@@ -5,10 +5,13 @@
 // The difference of two neighbouring counts links seat p to seat p+b, b = 2k+1,
 // so the seating is rebuilt along the gcd(n, b) cycles of step b; cycles that no
 // difference fixes are filled whole, and the result is verified at the end.
-// Time O(n); memory: the counts and the seats, 4 + 4 bytes per seat, and a bit per cycle.
-// The seats are one array of n ints, 0 or 1, that main allocates and passes
-// down (rebuild, walk, push); a seat is first written when its cycle gets its
-// values, and checkAnswer and writeSeating then read them.
+// The counts themselves are not kept: as they arrive, the change from each one
+// to the next goes into a byte (differenceOf), and of the counts only counts[0]
+// and counts[k] are kept. The seats are bytes too: an array that main
+// allocates and passes down (rebuild, walk, push), and that checkAnswer and
+// writeSeating read at the end.
+// Time O(n); memory: 2 bytes per seat (a difference and a seat), the 1 MiB
+// reading buffer and the writing buffer; nothing else grows with n.
 #include <algorithm>
 #include <bit>
 #include <cerrno>
@@ -50,19 +53,16 @@ static inline long long stepOn(long long p, long long step, long long n) { retur
 
 int gcd(int a, int b) { return a == 0 ? b : gcd(b % a, a); } // Euclid, by remainders
 
-// Writes value into count cells: start first, then each time step further on
-// (modulo n). One whole cycle when count is its length.
-void push(int start, bool value, int* cells, int n, int step, int count)
+// The change from one window count to the next, as the walk and checkAnswer
+// read it: -1, 0 or +1, or `far` for a change of 2 or more in size. A window
+// gains or loses at most one seat, so no seating makes such a change: the walk
+// fails on it, the search does not take it for a start (it is even, as 0 is),
+// and checkAnswer never matches it.
+constexpr signed char far = 2;
+static inline signed char differenceOf(long long from, long long to)
 {
-    for (long long i = 0, p = start; i < count; i++, p = stepOn(p, step, n)) cells[p] = value;
-}
-
-// d(p): value of seat p+b minus value of seat p in any seating that fits, the
-// change of the count from the window of seat p+k to that of seat p+k+1.
-static inline long long difference(const std::vector<int>& counts, long long p, int n, int k)
-{
-    long long at = stepOn(p, k, n);
-    return (long long)counts[stepOn(at, 1, n)] - counts[at];
+    long long d = to - from;
+    return d >= -1 && d <= 1 ? static_cast<signed char>(d) : far;
 }
 
 // Every free cycle has as many seats below b as any other (b/c of them). The
@@ -72,28 +72,73 @@ static void checkFreeCycle(int globCnt, int cnt)
     if (globCnt != cnt) checkFailed("globCnt == cnt", __LINE__);
 }
 
+// ---- Byte words ----
+
+// The eight bytes at p as one number, p[0] in the lowest byte, and back.
+static inline uint64_t load8(const void* at)
+{
+    const unsigned char* p = static_cast<const unsigned char*>(at);
+    uint64_t x = 0;
+    if constexpr (std::endian::native == std::endian::little) memcpy(&x, p, 8);
+    else for (int i = 7; i >= 0; i--) x = x << 8 | p[i];
+    return x;
+}
+static inline void store8(void* at, uint64_t x)
+{
+    unsigned char* p = static_cast<unsigned char*>(at);
+    if constexpr (std::endian::native == std::endian::little) memcpy(p, &x, 8);
+    else for (int i = 0; i < 8; i++) p[i] = static_cast<unsigned char>(x >> 8 * i);
+}
+
+// A word whose bytes 0, 2, 4, 6 hold even and bytes 1, 3, 5, 7 hold odd.
+static constexpr uint64_t alternating(unsigned char even, unsigned char odd)
+{
+    return 0x0001000100010001ULL * (even | unsigned(odd) << 8);
+}
+
+static constexpr uint64_t lowBits = 0x0101010101010101ULL;   // bit 0 of every byte
+static constexpr uint64_t highBits = 0x8080808080808080ULL;  // bit 7 of every byte
+
+// How many of the count bytes from p on equal value. Batches of a fixed length
+// have no branch per byte, and compilers turn them into vector compares.
+static long long countOf(const unsigned char* p, long long count, unsigned char value)
+{
+    constexpr int batch = 1024;
+    long long found = 0, i = 0;
+    for (; i + batch <= count; i += batch) {
+        int part = 0;
+        for (int t = 0; t < batch; t++) part += p[i + t] == value;
+        found += part;
+    }
+    for (; i < count; i++) found += p[i] == value;
+    return found;
+}
+
+// ---- Verification ----
+
 // True when every window of the seating cells[0..n-1] holds exactly its count
-// of non-zero cells; the window of seat i is seats i-k..i+k, modulo n. Stops at
-// the first window that differs. Needs 0 <= k < n (false otherwise).
-bool checkAnswer(const int* cells, int n, int k, const std::vector<int>& counts)
+// of non-zero cells; the window of seat i is seats i-k..i+k, modulo n. The
+// counts are given as counts[0] (first) and, for i = 0..n-2, differences[i] =
+// differenceOf(counts[i], counts[i+1]). Stops at the first window that
+// differs. Needs 0 <= k < n (false otherwise).
+bool checkAnswer(const unsigned char* cells, int n, int k, int first, const signed char* differences)
 {
     if (n < 1 || k < 0 || k >= n) return false;
-    int running = 0;
-    for (int i = n - k; i < n; i++) running += cells[i] != 0;
-    for (int i = 0; i <= k; i++) running += cells[i] != 0;
-    if (running != counts[0]) return false;
+    long long running = (k - countOf(cells + n - k, k, 0)) + (k + 1 - countOf(cells, k + 1, 0));
+    if (running != first) return false;
     // From window i-1 to window i, seat i+k enters and seat i-k-1 leaves. Once
-    // window i-1 matched, counts[i-1] is its count (0..n), so window i matches
-    // exactly when counts[i] - counts[i-1], even taken modulo 2^32, equals
-    // (enter) - (leave). Batches of these tests run without a branch per
-    // seat, in stretches in which neither seat wraps round the circle.
+    // window i-1 matched, window i matches exactly when (enter) - (leave) is
+    // differences[i-1] (which is never far). Batches of these tests run
+    // without a branch per seat, in stretches in which neither seat wraps
+    // round the circle.
     constexpr int batch = 1024;
-    auto differs = [](const int* in, const int* out, const int* want, long long j) {
-        return unsigned(want[j]) - unsigned(want[j - 1]) - unsigned((in[j] != 0) - (out[j] != 0));
+    auto differs = [](const unsigned char* in, const unsigned char* out, const signed char* want, long long j) {
+        return static_cast<unsigned char>((in[j] != 0) - (out[j] != 0) - want[j]);
     };
     for (long long i = 1, enter = stepOn(k, 1, n), leave = (n - k) % n; i < n;) {
         long long run = std::min({n - i, n - enter, n - leave}), j = 0;
-        const int *in = cells + enter, *out = cells + leave, *want = counts.data() + i;
+        const unsigned char *in = cells + enter, *out = cells + leave;
+        const signed char* want = differences + i - 1;
         for (unsigned any = 0; j + batch <= run; j += batch) {
             for (int t = 0; t < batch; t++) any |= differs(in, out, want, j + t);
             if (any) return false;
@@ -107,83 +152,152 @@ bool checkAnswer(const int* cells, int n, int k, const std::vector<int>& counts)
     return true;
 }
 
-// Sets the seats of a determined cycle from its differences, L steps of b from
-// seat p (which holds v) back to p. False when a seat would leave 0..1.
-static bool walk(int* seats, const std::vector<int>& counts, int n, int k, int b, int L, long long p, int v)
+// ---- Reconstruction ----
+
+// A seat that has no value yet: the seats of a cycle keep it until the cycle is
+// walked or, for a free cycle, until push gives it its value.
+constexpr unsigned char undecided = 0xff;
+
+// Sets the seats of a determined cycle from the differences: L steps of b from
+// seat p (which holds v) round to p again, each from a seat p to seat p+b
+// adding d(p) = differences[(p+k) mod n]. False when a seat would leave 0..1.
+static bool walk(unsigned char* seats, const signed char* differences, long long n, long long k, long long b,
+                 long long L, long long p, int v)
 {
-    long long at = stepOn(p, k, n), value = v; // the count of the window of seat p+k
+    const signed char* d = differences + k; // d[p] is d(p) while p + k < n
+    int value = v;
     for (long long left = L; left > 0;) {
-        // Steps in which neither seat p+b nor count at+1 goes past n-1 run
-        // without wrapping; the step that wraps is taken on its own.
-        long long run = std::min({left, p + b < n ? (n - 1 - b - p) / b + 1 : 0,
-                                  at + 1 < n ? (n - 2 - at) / b + 1 : 0});
-        if (run == 0) {
-            value += (long long)counts[stepOn(at, 1, n)] - counts[at];
-            p = stepOn(p, b, n);
-            at = stepOn(at, b, n);
+        if (p + b >= n) { // the step that wraps round the circle, on its own
+            value += differences[stepOn(p, k, n)];
+            p += b - n;
             if (value != 0 && value != 1) return false;
-            seats[p] = int(value);
+            seats[p] = static_cast<unsigned char>(value);
             left--;
             continue;
         }
-        const int* count = counts.data() + at;
-        for (int *seat = seats + p + b, *last = seat + (run - 1) * b;; seat += b, count += b) {
-            value += (long long)count[1] - count[0];
+        // A stretch of steps in which nothing wraps: p + b < n, so p + k < n.
+        for (long long end = std::min(n - b, p + left * b); p < end; p += b, left--) {
+            value += d[p];
             if (value != 0 && value != 1) return false;
-            *seat = int(value);
-            if (seat == last) break;
+            seats[p + b] = static_cast<unsigned char>(value);
         }
-        p += run * b;
-        at = stepOn(at, run * b, n);
-        left -= run;
     }
     return true;
 }
 
-// Rebuilds the seating in seats (n cells, not yet written) from the counts and
-// verifies it. True when seats then holds a seating that reproduces every count.
-static bool rebuild(int* seats, const std::vector<int>& counts, int n, int k)
+// A bit per byte of differences[j..j+7] (bit 8t for byte j+t, none past n):
+// set for +1 and -1, the two odd values that a difference can hold.
+static inline uint64_t oddBytes(const signed char* differences, long long j, long long n)
+{
+    if (j + 8 <= n) return load8(differences + j) & lowBits;
+    uint64_t odd = 0;
+    for (long long t = 0; j + t < n; t++) odd |= uint64_t(differences[j + t] & 1) << 8 * t;
+    return odd;
+}
+
+// Walks every cycle that a difference of +1 or -1 determines: d(p) = +1 makes
+// seat p+b a one, -1 makes it a zero, and the walk from there sets the whole
+// cycle. The differences are searched in index order, eight at a time, and a
+// cycle is walked from the first +1 or -1 met on it; any other would do, since
+// in a seating that fits every one of them gives the seat it leads to its
+// value, and the walk then the same seats. Returns how many of the c cycles
+// stay undecided (free), or -1 when a walk fails.
+static long long walkCycles(unsigned char* seats, const signed char* differences, long long n, long long k, long long c)
+{
+    long long b = 2 * k + 1, L = n / c, open = c;
+    for (long long j = 0; j < n && open > 0; j += 8)
+        for (uint64_t odd = oddBytes(differences, j, n); odd && open > 0; odd &= odd - 1) {
+            long long at = j + std::countr_zero(odd) / 8; // d(at - k), which leads to seat at + k + 1
+            long long start = stepOn(at, k + 1, n);
+            if (seats[start] != undecided) continue; // on a cycle walked already
+            int v = differences[at] == 1;
+            seats[start] = static_cast<unsigned char>(v);
+            if (!walk(seats, differences, n, k, b, L, start, v)) return -1;
+            open--;
+        }
+    return open;
+}
+
+// The least R such that cycles 0..R-1 hold q free cycles (c when fewer are
+// free). Cycle i is free when its first seat, seat i, is still undecided.
+static long long endOfFree(const unsigned char* seats, long long c, long long q)
+{
+    long long R = 0;
+    while (R < c && q > 0) {
+        if (R + 8 <= c) { // eight cycles at once when the q-th free one lies further on
+            long long found = std::popcount(load8(seats + R) & highBits);
+            if (found < q) {
+                q -= found;
+                R += 8;
+                continue;
+            }
+        }
+        q -= seats[R++] == undecided;
+    }
+    return R;
+}
+
+// The eight seats of word x with each undecided one replaced by the byte of
+// values at its place (the seats hold 0, 1 or undecided, which alone has bit 7).
+static inline uint64_t settled(uint64_t x, uint64_t values)
+{
+    uint64_t mask = (x >> 7 & lowBits) * 0xff;
+    return (x & ~mask) | (values & mask);
+}
+
+// Gives every undecided seat, the seats of the free cycles, its value in one
+// pass: seat j lies in cycle j mod c and gets a one when that is below R, a
+// zero otherwise (push of the first q free cycles with ones, of the rest with
+// zeros). With c >= 64 the pass goes by rows of c seats, each row ones up to R
+// and zeros after; a smaller c is repeated to a row of at least 64 seats whose
+// values come from a table.
+static void push(unsigned char* seats, long long n, long long c, long long R)
+{
+    auto fill = [&](long long from, long long to, auto valuesAt) {
+        long long j = from;
+        for (; j + 8 <= to; j += 8) store8(seats + j, settled(load8(seats + j), valuesAt(j)));
+        for (; j < to; j++)
+            if (seats[j] == undecided) seats[j] = static_cast<unsigned char>(valuesAt(j) & 1);
+    };
+    if (c >= 64) {
+        for (long long row = 0; row < n; row += c) {
+            fill(row, row + R, [](long long) { return lowBits; });
+            fill(row + R, row + c, [](long long) { return uint64_t(0); });
+        }
+        return;
+    }
+    long long P = c * ((64 + c - 1) / c);
+    unsigned char table[127 + 8] = {}; // table[t] = value of cycle t mod c; 8 bytes more for the loads
+    for (long long t = 0; t < P; t++) table[t] = t % c < R;
+    for (long long row = 0; row < n; row += P)
+        fill(row, std::min(n, row + P), [&](long long j) { return load8(table + (j - row)); });
+}
+
+// Rebuilds the seating in seats (n cells, not yet written) from the differences
+// and counts[0] (first) and counts[k] (middle), and verifies it. True when seats
+// then holds a seating that reproduces every count.
+static bool rebuild(unsigned char* seats, const signed char* differences, int n, int k, int first, int middle)
 {
     int b = 2 * k + 1;
     int c = gcd(n, b);
-    int L = n / c;
-    int globCnt = -1;
-    std::vector<bool> freeCycle(static_cast<size_t>(c)); // cycle i starts at seat i
-    for (int i = 0; i < c; i++) {
-        long long pos = i;
-        int cnt = 0;
-        bool determined = false;
-        for (int seen = 0; seen < L && !determined; seen++) {
-            long long d = difference(counts, pos, n, k);
-            long long next = stepOn(pos, b, n);
-            if (d == 1 || d == -1) {
-                int v = d == 1;
-                seats[next] = v;
-                if (!walk(seats, counts, n, k, b, L, next, v)) return false;
-                determined = true;
-            }
-            if (pos < b) cnt++;
-            pos = next;
-        }
-        if (determined) continue;
-        if (globCnt == -1) globCnt = cnt;
+    memset(seats, undecided, size_t(n));
+    long long freeCycles = walkCycles(seats, differences, n, k, c);
+    if (freeCycles < 0) return false;
+    if (freeCycles > 0) {
+        // Cycle i holds the seats j with j mod c = i, so any b consecutive
+        // seats hold b/c of each cycle (c divides b): cnt, and the count of
+        // the first free cycle below b, globCnt.
+        int cnt = b / c;
+        int globCnt = int((b - 1 - endOfFree(seats, c, 1) + 1) / c + 1);
         checkFreeCycle(globCnt, cnt);
-        freeCycle[size_t(i)] = true; // its seats stay unwritten for now
-    }
-    if (globCnt != -1) {
-        // The ones among seats 0..2k so far: seat i lies in cycle i mod c, and
-        // the seats of free cycles are not written yet, so they do not count.
-        long long rest = counts[k];
-        for (size_t cycle = 0; cycle < size_t(c); cycle++)
-            if (!freeCycle[cycle])
-                for (long long i = (long long)cycle; i <= 2 * k; i += c) rest -= seats[i] == 1;
+        // The ones among seats 0..2k so far (the undecided seats of the free
+        // cycles do not count); the free cycles make up the rest.
+        long long rest = (long long)middle - countOf(seats, b, 1);
         if (rest % globCnt != 0 || rest < 0) return false;
-        long long q = rest / globCnt;
-        long long freeSeen = 0; // the first q free cycles get ones
-        for (int i = 0; i < c; i++)
-            if (freeCycle[size_t(i)]) push(i, freeSeen++ < q, seats, n, b, L);
+        long long q = rest / globCnt; // the first q free cycles get ones
+        push(seats, n, c, endOfFree(seats, c, q));
     }
-    return checkAnswer(seats, n, k, counts);
+    return checkAnswer(seats, n, k, first, differences);
 }
 
 // ---- input: the same in every solver ----
@@ -468,7 +582,7 @@ static inline long long readInt(long long lo, long long hi, const char* item, lo
 }
 // ---- end of input ----
 
-// ---- Memory and byte words ----
+// ---- Memory ----
 
 // On Linux, asks for transparent huge pages on the whole 2 MiB pages inside
 // [data, data + bytes), before they are first touched: the first touches of
@@ -484,51 +598,34 @@ static void adviseHugePages([[maybe_unused]] void* data, [[maybe_unused]] size_t
 #endif
 }
 
-// Room for count ints, not yet touched; on Linux it starts on a 2 MiB
+// Room for count bytes, not yet touched; on Linux it starts on a 2 MiB
 // boundary, so that every page of it can be huge.
-static int* newInts(size_t count)
+static unsigned char* newBytes(size_t count)
 {
-    size_t bytes = std::max<size_t>(count, 1) * sizeof(int);
+    size_t bytes = std::max<size_t>(count, 1);
 #if defined(__linux__)
     const size_t hugePage = size_t(2) << 20;
     bytes = (bytes + hugePage - 1) / hugePage * hugePage;
-    void* ints = aligned_alloc(hugePage, bytes);
+    void* room = aligned_alloc(hugePage, bytes);
 #else
-    void* ints = malloc(bytes);
+    void* room = malloc(bytes);
 #endif
-    if (!ints) throw std::bad_alloc();
-    adviseHugePages(ints, bytes);
-    return static_cast<int*>(ints);
-}
-
-// The eight bytes at p as one number, p[0] in the lowest byte, and back.
-static inline uint64_t load8(const char* p)
-{
-    uint64_t x = 0;
-    if constexpr (std::endian::native == std::endian::little) memcpy(&x, p, 8);
-    else for (int i = 7; i >= 0; i--) x = x << 8 | (unsigned char)p[i];
-    return x;
-}
-static inline void store8(char* p, uint64_t x)
-{
-    if constexpr (std::endian::native == std::endian::little) memcpy(p, &x, 8);
-    else for (int i = 0; i < 8; i++) p[i] = char(x >> 8 * i);
-}
-
-// A word whose bytes 0, 2, 4, 6 hold even and bytes 1, 3, 5, 7 hold odd.
-static constexpr uint64_t alternating(unsigned char even, unsigned char odd)
-{
-    return 0x0001000100010001ULL * (even | unsigned(odd) << 8);
+    if (!room) throw std::bad_alloc();
+    adviseHugePages(room, bytes);
+    return static_cast<unsigned char*>(room);
 }
 
 // ---- Input of the counts ----
 
-// Parses the counts that follow in the buffer, in place, into out (at most
-// max of them), and stops before anything else: the stop byte at the end of
-// the data, or a token that only readNumber reads. Returns how many it parsed.
-static size_t parseCounts(int* out, size_t max)
+// Parses the counts that follow in the buffer, in place, into out: for each,
+// differenceOf(the count before it, it), starting from previous, which is
+// left on the last count parsed. Parses at most max counts, and stops before
+// anything else: the stop byte at the end of the data, or a token that only
+// readNumber reads. Returns how many it parsed.
+static size_t parseCounts(signed char* out, size_t max, long long& previous)
 {
     const char* p = inBuf + inPos;
+    long long last = previous;
     size_t parsed = 0;
     while (parsed < max) {
         // The common case first: four one-digit counts, each after one blank
@@ -542,10 +639,12 @@ static size_t parseCounts(int* out, size_t max)
             // With bad 0, p[0..7] are data (the stop byte never fits the
             // form), so p[8] is at most the stop byte.
             if (bad || !isBlank((unsigned char)p[8])) break;
-            out[parsed] = int(x >> 8 & 15);
-            out[parsed + 1] = int(x >> 24 & 15);
-            out[parsed + 2] = int(x >> 40 & 15);
-            out[parsed + 3] = int(x >> 56);
+            long long a = x >> 8 & 15, b = x >> 24 & 15, c = x >> 40 & 15, d = x >> 56;
+            out[parsed] = differenceOf(last, a);
+            out[parsed + 1] = differenceOf(a, b);
+            out[parsed + 2] = differenceOf(b, c);
+            out[parsed + 3] = differenceOf(c, d);
+            last = d;
             parsed += 4;
             p += 8;
         }
@@ -554,26 +653,42 @@ static size_t parseCounts(int* out, size_t max)
         const char* start = p;
         const char* end = scanInt(start, value);
         if (!end || value < INT_MIN || value > INT_MAX) break;
-        out[parsed++] = int(value);
+        out[parsed++] = differenceOf(last, value);
+        last = value;
         p = end;
     }
+    previous = last;
     inPos = size_t(p - inBuf);
     return parsed;
 }
 
-// Reads the n counts; the array grows as they arrive.
-static std::vector<int> readCounts(int n)
+// Reads the n counts and keeps of them what the rest needs: the change from
+// each count to the next, differences[i] = differenceOf(counts[i],
+// counts[i+1]) and, last, differenceOf(counts[n-1], counts[0]); and counts[0]
+// (first) and counts[k] (middle). The array grows as the counts arrive.
+static std::vector<signed char> readCounts(int n, int k, int& first, int& middle)
 {
-    std::vector<int> counts;
-    counts.reserve(initialRoom(n, 2));
-    adviseHugePages(counts.data(), counts.capacity() * sizeof(int));
-    int piece[4096]; // counts parsed in place, not yet appended
-    while (counts.size() < size_t(n)) {
-        size_t parsed = parseCounts(piece, std::min(sizeof piece / sizeof *piece, size_t(n) - counts.size()));
-        counts.insert(counts.end(), piece, piece + parsed);
-        if (parsed == 0) counts.push_back(int(readInt(INT_MIN, INT_MAX, "counts[%lld]", (long long)counts.size())));
+    std::vector<signed char> differences;
+    differences.reserve(initialRoom(n, 2));
+    adviseHugePages(differences.data(), differences.capacity());
+    long long previous = readInt(INT_MIN, INT_MAX, "counts[%lld]", 0);
+    first = middle = int(previous);
+    signed char piece[4096]; // differences parsed in place, not yet appended
+    for (long long read = 1; read < n;) {
+        long long room = std::min<long long>(sizeof piece, n - read);
+        if (read <= k) room = std::min<long long>(room, k + 1 - read); // a piece ends on counts[k]
+        size_t parsed = parseCounts(piece, size_t(room), previous);
+        if (parsed == 0) {
+            long long value = readInt(INT_MIN, INT_MAX, "counts[%lld]", read);
+            piece[parsed++] = differenceOf(previous, value);
+            previous = value;
+        }
+        differences.insert(differences.end(), piece, piece + parsed);
+        read += (long long)parsed;
+        if (read == k + 1) middle = int(previous);
     }
-    return counts;
+    differences.push_back(differenceOf(previous, first));
+    return differences;
 }
 
 // ---- Output: through one reused buffer ----
@@ -596,21 +711,31 @@ static void writeText(const char* text)
     outLen += length;
 }
 
+// Four seats a b c d (bytes 0 or 1, in bytes 0..3 of x) as the text "a b c d "
+// in one word: each seat moves to an even byte, and '0' goes into the even
+// bytes and ' ' into the odd ones.
+static inline uint64_t spaced(uint64_t x)
+{
+    x = (x | x << 16) & 0x0000ffff0000ffffULL;
+    x = (x | x << 8) & 0x00ff00ff00ff00ffULL;
+    return x | alternating('0', ' ');
+}
+
 // "YES", then the seats 0 or 1 on one line, separated by single spaces.
-static void writeSeating(const int* seats, int n)
+static void writeSeating(const unsigned char* seats, int n)
 {
     writeText("YES\n");
-    for (int i = 0; i < n;) {
+    for (long long i = 0; i < n;) {
         if (outLen + 2 > sizeof outBuf) flushOut();
-        int room = std::min(n - i, int((sizeof outBuf - outLen) / 2)); // the seats written now
+        long long room = std::min<long long>(n - i, (sizeof outBuf - outLen) / 2); // the seats written now
         char* out = outBuf + outLen;
-        const int* from = seats + i;
-        int j = 0;
-        // Four seats "a b c d " in one eight-byte store: '0' plus the seat at
-        // the even bytes, ' ' at the odd ones.
-        for (; j + 4 <= room; j += 4)
-            store8(out + 2 * j, alternating('0', ' ') | uint64_t(from[j]) | uint64_t(from[j + 1]) << 16 |
-                                    uint64_t(from[j + 2]) << 32 | uint64_t(from[j + 3]) << 48);
+        const unsigned char* from = seats + i;
+        long long j = 0;
+        for (; j + 8 <= room; j += 8) {
+            uint64_t x = load8(from + j);
+            store8(out + 2 * j, spaced(x & 0xffffffff));
+            store8(out + 2 * j + 8, spaced(x >> 32));
+        }
         for (; j < room; j++) {
             out[2 * j] = char('0' + from[j]);
             out[2 * j + 1] = ' ';
@@ -632,9 +757,10 @@ int main()
         if (2 * k + 1 > n)
             failAtToken("k", 0, 0, "2k+1 = " + std::to_string(2 * k + 1) + " exceeds n = " + std::to_string(n));
 
-        std::vector<int> counts = readCounts(int(n));
-        int* seats = newInts(size_t(n));
-        if (rebuild(seats, counts, int(n), int(k))) writeSeating(seats, int(n));
+        int first, middle;
+        std::vector<signed char> differences = readCounts(int(n), int(k), first, middle);
+        unsigned char* seats = newBytes(size_t(n));
+        if (rebuild(seats, differences.data(), int(n), int(k), first, middle)) writeSeating(seats, int(n));
         else writeText("NO\n");
         free(seats);
     } catch (const std::bad_alloc&) {

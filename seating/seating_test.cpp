@@ -44,6 +44,19 @@ std::optional<std::vector<int>> seatsOf(const std::string& out, int n)
     return seats;
 }
 
+// checkAnswer on cells and counts as the tables write them, handed over in the
+// solver's forms: each cell as a seat byte (the non-zero cells here stay
+// non-zero), the counts as counts[0] and the differences of counts 0..n-1.
+bool checkCells(const std::vector<int>& cells, int k, const std::vector<int>& counts)
+{
+    int n = int(cells.size());
+    std::vector<unsigned char> seats;
+    for (int cell : cells) seats.push_back(static_cast<unsigned char>(cell));
+    std::vector<signed char> differences;
+    for (int i = 0; i + 1 < n; i++) differences.push_back(differenceOf(counts[size_t(i)], counts[size_t(i) + 1]));
+    return checkAnswer(seats.data(), n, k, counts[0], differences.data());
+}
+
 TEST(Seating, CheckAnswerTable)
 {
     struct Case {
@@ -88,7 +101,7 @@ TEST(Seating, CheckAnswerTable)
         std::ostringstream name;
         name << "n = " << n << ", k = " << c.k << ", cells " << ::testing::PrintToString(c.cells) << ", counts "
              << ::testing::PrintToString(c.counts);
-        EXPECT_EQ(checkAnswer(cells.data(), n, c.k, counts), c.fits) << name.str();
+        EXPECT_EQ(checkCells(cells, c.k, counts), c.fits) << name.str();
         EXPECT_EQ(cells, c.cells) << name.str() << ": the cells are only read";
         EXPECT_EQ(counts, c.counts) << name.str() << ": the counts are only read";
     }
@@ -118,7 +131,7 @@ TEST(Seating, CheckAnswerLongCircles)
         int wanted = int((long long)(unsigned)counts[size_t(c.at)] + c.change); // modulo 2^32
         bool fits = wanted == counts[size_t(c.at)];
         counts[size_t(c.at)] = wanted;
-        EXPECT_EQ(checkAnswer(cells.data(), c.n, c.k, counts), fits)
+        EXPECT_EQ(checkCells(cells, c.k, counts), fits)
             << "n = " << c.n << ", k = " << c.k << ", counts[" << c.at << "] changed by " << c.change;
     }
 }
