@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -13,11 +14,52 @@ struct PencilsCase {
     int k = 0;
 };
 
+// A number of the given count of bytes, each 0x00, 0x7f, 0x80, 0xff or any:
+// numbers that differ in every byte.
+inline long long bytewise(Rng& rng, int bytes)
+{
+    static const long long picks[] = {0x00, 0x7f, 0x80, 0xff};
+    long long v = 0;
+    for (int b = 0; b < bytes; b++) v = v << 8 | (rng.chance(1, 3) ? rng.between(0, 255) : picks[rng.between(0, 3)]);
+    return v;
+}
+
+// A case for the sorts, which take the groups' least and greatest values in
+// passes over parts of their bits: up to 14 groups of up to 3 values that
+// differ in every byte, most of them within 2^24 of one base (a random one,
+// 0 so that they cross from negative to positive, an end of the 32-bit range
+// or +-10^9), so that spreads under the cap are common, the rest anywhere;
+// equal keys from groups that repeat an earlier one; some empty groups.
+inline PencilsCase radixPencilsCase(Rng& rng)
+{
+    PencilsCase c;
+    int n = int(rng.between(2, 14));
+    static const long long bases[] = {0, INT_MIN, INT_MAX, -1000000000, 1000000000};
+    long long base = rng.chance(1, 2) ? (long long)int32_t(uint32_t(bytewise(rng, 4))) : bases[rng.between(0, 4)];
+    for (int i = 0; i < n; i++) {
+        std::vector<int> group;
+        if (i > 0 && rng.chance(1, 5)) {
+            group = c.groups[size_t(rng.between(0, i - 1))];
+        } else {
+            for (int m = rng.chance(1, 8) ? 0 : int(rng.between(1, 3)); m > 0; m--) {
+                long long v = rng.chance(1, 4) ? (long long)int32_t(uint32_t(bytewise(rng, 4)))
+                                               : base + (rng.chance(1, 2) ? 1 : -1) * bytewise(rng, 3);
+                group.push_back(int(std::clamp<long long>(v, INT_MIN, INT_MAX)));
+            }
+        }
+        c.groups.push_back(group);
+    }
+    c.k = rng.chance(1, 8) ? int(rng.between(-1, n + 1)) : int(rng.between(1, n));
+    return c;
+}
+
 // A small random case: up to 9 groups of up to 4 values (some empty), k from
 // -1 to n + 1, values from one of several ranges: a narrow one (many ties),
-// a wide one (spreads above the cap), near the ends of the 32-bit range, or all.
+// a wide one (spreads above the cap), near the ends of the 32-bit range, or
+// all; or, one time in four, a case for the sorts.
 inline PencilsCase smallPencilsCase(Rng& rng)
 {
+    if (rng.chance(1, 4)) return radixPencilsCase(rng);
     PencilsCase c;
     int n = int(rng.between(0, 9));
     long long lo, hi;
