@@ -18,6 +18,7 @@
 // Memory: 8 bytes per group for the pairs; for k >= 2 another 8 for the sort's
 // scratch, and 20 bytes and a bit per group for the ranks.
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
@@ -358,6 +359,80 @@ static inline int smallestOf(uint64_t pair) { return int(uint32_t(pair >> 32) ^ 
 static inline int largestOf(uint64_t pair) { return int(~uint32_t(pair) ^ 0x80000000u); }
 static const uint64_t emptyPair = ~0ULL;
 
+// The usual token at p, parsed eight digits at a time: blanks, an optional
+// '-', 1 to 15 digits, then a blank. Sets value and start (the token's first
+// byte) and returns the byte after its digits; nullptr for anything else,
+// which readIntAt then parses or reports. Little-endian machines only.
+//
+// The loads: q, the first digit, is at most the stop byte inBuf[inLen], so
+// eight bytes from q stay inside inBuf; eight more are loaded only when all
+// of the first eight are digits, so q + 8 is at most inLen too. Bytes after
+// the first non-digit (the stop byte, or stale bytes behind it) are ignored.
+static inline const char* quickInt(const char* p, const char*& start, long long& value)
+{
+    const uint64_t zeros = 0x3030303030303030ull; // '0' in every byte
+    // Flags the bytes of x (the input less '0') that are not digits: those
+    // above 9 (x + 0x76 reaches 0x80) or above 0x7f. A byte of 0x8a or more
+    // carries into the next one, but it is flagged itself, so the lowest flag
+    // is exact.
+    auto nonDigits = [](uint64_t x) { return ((x + 0x7676767676767676ull) | x) & 0x8080808080808080ull; };
+    // Eight digits (less '0', the first in the lowest byte) as a number:
+    // neighbours combine into 2-digit, then 4-digit, then the 8-digit value.
+    auto eightDigits = [](uint64_t x) {
+        x = x * 10 + (x >> 8);
+        return (((x & 0x000000FF000000FFull) * (100 + (1000000ull << 32))) +
+                (((x >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32)))) >> 32;
+    };
+    static const uint64_t pow10[8] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+
+    const char* s = p;
+    while (isBlank((unsigned char)*s)) s++;
+    uint64_t negative = *s == '-';
+    const char* q = s + negative;
+    uint64_t x;
+    memcpy(&x, q, 8);
+    x ^= zeros;
+    uint64_t flags = nonDigits(x);
+    unsigned digits = flags ? unsigned(std::countr_zero(flags)) / 8 : 8;
+    if (digits == 0) return nullptr;
+    uint64_t magnitude = eightDigits(x << (64 - 8 * digits)); // the digits moved up, zeros before them
+    if (digits == 8) {
+        memcpy(&x, q + 8, 8);
+        x ^= zeros;
+        flags = nonDigits(x);
+        if (!flags) return nullptr;
+        unsigned more = unsigned(std::countr_zero(flags)) / 8; // 0 to 7
+        magnitude = magnitude * pow10[more] + eightDigits(x << (56 - 8 * more) << 8);
+        digits += more;
+    }
+    if (!isBlank((unsigned char)q[digits])) return nullptr;
+    value = (long long)((magnitude ^ (0 - negative)) + negative); // negated without a branch
+    start = s;
+    return q + digits;
+}
+
+// readIntAt, through quickInt on a little-endian machine (unless built with
+// -DPENCILS_PORTABLE). token follows the start of the last token read.
+static inline long long readItem(const char*& p, const char*& token, long long lo, long long hi, const char* item,
+                                 long long i, long long j = 0)
+{
+#if !defined(PENCILS_PORTABLE)
+    if constexpr (std::endian::native == std::endian::little) {
+        const char* start;
+        long long x;
+        const char* end = quickInt(p, start, x);
+        if (end && x >= lo && x <= hi) {
+            token = start;
+            p = end;
+            return x;
+        }
+    }
+#endif
+    long long x = readIntAt(p, lo, hi, item, i, j);
+    token = inBuf + inToken;
+    return x;
+}
+
 // Reads the n groups, each reduced to its pair as its values are parsed, and
 // appends the pairs; the values are never stored. The pairs grow as the
 // groups arrive.
@@ -366,17 +441,19 @@ static void reduceGroups(int n, std::vector<uint64_t>& pairs)
     pairs.reserve(initialRoom(n, 2));
     adviseHugePages(pairs.data(), pairs.capacity() * sizeof(uint64_t));
     const char* p = inBuf + inPos;
+    const char* token = inBuf + inToken;
     for (int i = 0; i < n; i++) {
-        int m = int(readIntAt(p, 0, INT_MAX, "count of group %lld", i));
+        int m = int(readItem(p, token, 0, INT_MAX, "count of group %lld", i));
         int smallest = INT_MAX, largest = INT_MIN;
         for (int j = 0; j < m; j++) {
-            int x = int(readIntAt(p, INT_MIN, INT_MAX, "value %lld of group %lld", j, i));
+            int x = int(readItem(p, token, INT_MIN, INT_MAX, "value %lld of group %lld", j, i));
             smallest = std::min(smallest, x);
             largest = std::max(largest, x);
         }
         pairs.push_back(packPair(smallest, largest));
     }
     inPos = size_t(p - inBuf);
+    inToken = size_t(token - inBuf);
 }
 
 // ---- Sort ----
