@@ -8,15 +8,20 @@
 // Error messages name items with 0-based indices: "count of group 0",
 // "value 0 of group 0".
 // Each group is reduced to the pair (least, greatest value) while it is read;
-// the values are never stored. For k = 1 every group is a choice alone: one
-// pass over the pairs, in the order read, finds the least spread. For k >= 2
-// the pairs are sorted and swept once from the last to the first, keeping the
-// k - 1 smallest greatest values seen so far.
-// Time O(input + n): for k >= 2, two linear radix sorts (the pairs, and their
-// greatest values for ranks) and a sweep that moves one rank pointer at most
-// n times.
-// Memory: 8 bytes per group for the pairs; for k >= 2 another 8 for the sort's
-// scratch, and 20 bytes and a bit per group for the ranks.
+// the values are never stored. Empty groups are only counted: they add no
+// values to a choice. For k = 1 every group is a choice alone, and the least
+// spread of one group is kept while reading; nothing is stored per group. For
+// k >= 2 the pairs are kept, ranked by their greatest values (one radix sort),
+// sorted by their least values (a second) and swept once from the last to the
+// first, keeping the k - 1 smallest greatest values seen so far as ranks in a
+// bitmap.
+// Time O(input + n): reading is linear in the input; each radix sort is one
+// pass over the pairs by a top digit and two or three passes within each
+// bucket, which stays in the cache; the sweep moves one rank pointer at most n
+// places.
+// Memory: for k = 1 none per group; for k >= 2, per group with values, 8 bytes
+// for its pair, 8 for the sorts' scratch (freed before the sweep), 4 for the
+// greatest value of each rank and a bit.
 #include <algorithm>
 #include <bit>
 #include <cerrno>
@@ -25,6 +30,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
 #include <sys/stat.h>
@@ -338,26 +344,48 @@ static void adviseHugePages([[maybe_unused]] void* data, [[maybe_unused]] size_t
 #endif
 }
 
+// An array of n items for passes that write each of them before reading it:
+// left uninitialised (so it is touched once, not twice), on huge pages where
+// there are any.
+template <class T>
+static std::unique_ptr<T[]> freshArray(size_t n)
+{
+    std::unique_ptr<T[]> items(new T[n]);
+    adviseHugePages(items.get(), n * sizeof(T));
+    return items;
+}
+
+// Asks the processor to bring *p into its cache; only a hint, which changes no
+// result. Where the compiler has no such hint (or with -DPENCILS_PORTABLE) it
+// does nothing.
+static inline void prefetch([[maybe_unused]] const void* p)
+{
+#if (defined(__GNUC__) || defined(__clang__)) && !defined(PENCILS_PORTABLE)
+    __builtin_prefetch(p);
+#endif
+}
+
 // ---- Group pairs ----
 
-// A group's pair (smallest, largest) packed in one 64-bit word: smallest in
-// the high half, the complement of largest in the low half, both shifted so
-// that unsigned order is signed order. Ascending words are ascending smallest,
-// and equal smallest by descending largest (any order of equal smallest serves
-// the sweep).
-// An empty group has no values: its pair is (INT_MAX, INT_MIN), the all-ones
-// word, which sorts after every non-empty group's pair (a non-empty group with
-// smallest INT_MAX also has largest INT_MAX), and its largest is the lowest
-// possible, so it never raises the greatest largest of a choice.
-static inline uint64_t packPair(int smallest, int largest)
-{
-    uint32_t high = uint32_t(smallest) ^ 0x80000000u;
-    uint32_t low = ~(uint32_t(largest) ^ 0x80000000u);
-    return uint64_t(high) << 32 | low;
-}
-static inline int smallestOf(uint64_t pair) { return int(uint32_t(pair >> 32) ^ 0x80000000u); }
-static inline int largestOf(uint64_t pair) { return int(~uint32_t(pair) ^ 0x80000000u); }
-static const uint64_t emptyPair = ~0ULL;
+// A value as a 32-bit key: unsigned order of keys is signed order of values.
+static inline uint32_t keyOf(int x) { return uint32_t(x) ^ 0x80000000u; }
+static inline int valueOf(uint32_t key) { return int(key ^ 0x80000000u); }
+
+// A group's pair (smallest, largest) packed in one 64-bit word: the key of
+// largest in the high half, the key of smallest in the low half.
+static inline uint64_t packPair(int smallest, int largest) { return uint64_t(keyOf(largest)) << 32 | keyOf(smallest); }
+
+// The least and the greatest of some keys.
+struct KeyRange {
+    uint32_t least = UINT32_MAX, greatest = 0;
+    void add(uint32_t key)
+    {
+        least = std::min(least, key);
+        greatest = std::max(greatest, key);
+    }
+};
+
+// ---- Reading the groups ----
 
 // The usual token at p, parsed eight digits at a time: blanks, an optional
 // '-', 1 to 15 digits, then a blank. Sets value and start (the token's first
@@ -433,126 +461,218 @@ static inline long long readItem(const char*& p, const char*& token, long long l
     return x;
 }
 
-// Reads the n groups, each reduced to its pair as its values are parsed, and
-// appends the pairs; the values are never stored. The pairs grow as the
-// groups arrive.
-static void reduceGroups(int n, std::vector<uint64_t>& pairs)
+// Reads the n groups and reduces each to its least and greatest value as its
+// values are parsed; the values are never stored. Hands the pair of each group
+// that has values to keep(smallest, largest), and returns how many are empty.
+template <class Keep>
+static int reduceGroups(int n, Keep keep)
 {
-    pairs.reserve(initialRoom(n, 2));
-    adviseHugePages(pairs.data(), pairs.capacity() * sizeof(uint64_t));
+    int empty = 0;
     const char* p = inBuf + inPos;
     const char* token = inBuf + inToken;
     for (int i = 0; i < n; i++) {
         int m = int(readItem(p, token, 0, INT_MAX, "count of group %lld", i));
+        if (m == 0) {
+            empty++;
+            continue;
+        }
         int smallest = INT_MAX, largest = INT_MIN;
         for (int j = 0; j < m; j++) {
             int x = int(readItem(p, token, INT_MIN, INT_MAX, "value %lld of group %lld", j, i));
             smallest = std::min(smallest, x);
             largest = std::max(largest, x);
         }
-        pairs.push_back(packPair(smallest, largest));
+        keep(smallest, largest);
     }
     inPos = size_t(p - inBuf);
     inToken = size_t(token - inBuf);
+    return empty;
 }
 
-// ---- Sort ----
+// ---- Sorts ----
 
-// Sorts 64-bit words by their bits lowBit .. lowBit + 32 (those above bit 63
-// count as 0): a stable LSD radix sort, three passes of 11 bits.
-static void radixSort(std::vector<uint64_t>& words, int lowBit)
-{
-    const int digitBits = 11, buckets = 1 << digitBits, passes = 3;
-    std::vector<size_t> start(passes * buckets);
-    for (uint64_t word : words)
-        for (int pass = 0; pass < passes; ++pass)
-            ++start[pass * buckets + (word >> (lowBit + digitBits * pass) & (buckets - 1))];
-    std::vector<uint64_t> scratch;
-    scratch.reserve(words.size());
-    adviseHugePages(scratch.data(), words.size() * sizeof(uint64_t));
-    scratch.resize(words.size());
-    uint64_t* from = words.data();
-    uint64_t* to = scratch.data();
-    for (int pass = 0; pass < passes; ++pass) {
-        size_t* first = &start[pass * buckets];
-        size_t sum = 0;
-        for (int b = 0; b < buckets; ++b) {
-            size_t count = first[b];
-            first[b] = sum;
-            sum += count;
-        }
-        int shift = lowBit + digitBits * pass;
-        for (size_t i = 0; i < words.size(); ++i) to[first[from[i] >> shift & (buckets - 1)]++] = from[i];
-        std::swap(from, to);
+// The words sorted here carry a 32-bit key in their high half. A sort has two
+// stages: one pass over all the words moves them into buckets by the top digit
+// of their key, and then each bucket is sorted by the bits below it with LSD
+// passes (stable counting passes, lowest digit first) through the same places
+// of a scratch array. Only the first stage goes through memory: a bucket holds
+// a few thousand words, and its passes run in the processor's cache.
+//
+// The digits are those of key - least, whose bits from bit_width(greatest -
+// least) up are all 0. Their widths come from timing sorts of 2.2 million
+// random words on this machine:
+// - A pass through memory that spreads the words over 2^8 to 2^10 places runs
+//   about 2 to 3 times faster than one over 2^11 places or more (1.9 ns a word
+//   against 3.6 to 5.8), so the top digit has at most topDigitBits = 8 bits.
+// - Within buckets, two passes of 12 bits beat three of 8 (0.015 s against
+//   0.024 s for the whole sort; plain LSD sorts, 4 passes of 8 bits or 3 of
+//   11, took 0.018 s to 0.05 s), so a bucket pass takes up to
+//   bucketDigitBits = 12 bits: 8 bits on top leave at most 24 below, two such
+//   passes.
+// - A bucket pass clears and sums 2^width counters, which pays only when the
+//   bucket holds about as many words. There are 2^(bit_width(n) - bucketBits)
+//   buckets (bucketBits = 14: 2^13 to 2^14 words in a bucket on average) until
+//   the top digit reaches 8 bits, from n = 2^21 on; with fewer bits on top the
+//   bits below take three passes, and for n < 2^14 the one bucket is a plain
+//   LSD sort.
+// A build with -DSORT_BUCKET_BITS=1 makes many small buckets of small inputs
+// (for tests).
+#ifndef SORT_BUCKET_BITS
+#define SORT_BUCKET_BITS 14
+#endif
+static const int bucketBits = SORT_BUCKET_BITS, topDigitBits = 8, bucketDigitBits = 12;
+
+struct Digits {
+    uint32_t least;   // the digits are those of key - least
+    int topShift;     // the top digit is (key - least) >> topShift
+    int passes;       // bucket passes over the bits below topShift
+    int width;        // bits taken by each of them (the last may take fewer)
+    size_t topValues; // values of the top digit
+
+    Digits(KeyRange keys, size_t n)
+    {
+        int bits = int(std::bit_width(keys.greatest - keys.least));
+        int topBits = std::clamp(int(std::bit_width(n)) - bucketBits, 0, std::min(topDigitBits, bits));
+        least = keys.least;
+        topShift = bits - topBits;
+        passes = (topShift + bucketDigitBits - 1) / bucketDigitBits;
+        width = passes == 0 ? 0 : (topShift + passes - 1) / passes;
+        topValues = size_t(1) << topBits;
     }
-    // An odd number of passes leaves the sorted words in scratch.
-    words.swap(scratch);
+    size_t top(uint64_t word) const { return size_t(uint64_t(uint32_t(word >> 32) - least) >> topShift); }
+};
+
+// Counts (one per value of a digit, and one more) turned into starts: count[d]
+// becomes the place of the first word with digit d, the extra last one the
+// number of words.
+static void countsToStarts(std::vector<size_t>& count)
+{
+    size_t sum = 0;
+    for (size_t& c : count) {
+        size_t start = sum;
+        sum += c;
+        c = start;
+    }
 }
 
-// Sorts the pairs by smallest and, among equal smallest, puts empty groups
-// last: bits 31..63 of the words are smallest, then the top bit of the
-// complemented largest, which is 1 only for empty groups among pairs with
-// smallest INT_MAX.
-static void sortPairs(std::vector<uint64_t>& pairs) { radixSort(pairs, 31); }
+// The second stage: sorts each bucket [start[b], start[b + 1]) of words by the
+// bits below the top digit, passing through the same places of scratch; the
+// sorted buckets end in words.
+static void sortBuckets(uint64_t* words, uint64_t* scratch, const std::vector<size_t>& start, const Digits& digits)
+{
+    const uint64_t least = uint64_t(digits.least) << 32;
+    const uint32_t mask = (uint32_t(1) << digits.width) - 1;
+    std::vector<uint32_t> place(size_t(mask) + 1);
+    for (size_t b = 0; b + 1 < start.size(); ++b) {
+        size_t size = start[b + 1] - start[b];
+        if (size < 2) continue;
+        uint64_t* from = words + start[b];
+        uint64_t* to = scratch + start[b];
+        for (int pass = 0; pass < digits.passes; ++pass) {
+            int shift = 32 + digits.width * pass;
+            auto digit = [&](uint64_t word) { return uint32_t((word - least) >> shift) & mask; };
+            std::fill(place.begin(), place.end(), 0);
+            for (size_t i = 0; i < size; ++i) ++place[digit(from[i])];
+            uint32_t sum = 0;
+            for (uint32_t& p : place) {
+                uint32_t count = p;
+                p = sum;
+                sum += count;
+            }
+            for (size_t i = 0; i < size; ++i) to[place[digit(from[i])]++] = from[i];
+            std::swap(from, to);
+        }
+        if (from != words + start[b]) std::copy(from, from + size, words + start[b]);
+    }
+}
 
 // ---- The sweep ----
 
-// The least spread over all sets of exactly k groups, capped at noChoice;
-// 1 <= k <= pairs.size(), and pairs is sorted when k > 1.
-// Position i, swept from the last to the first, forms the candidate made of
-// its group and the k - 1 groups after it with the smallest largest values:
-// the group at i has the least smallest of that set, and every set of k groups
-// is matched or beaten by the candidate at its first member. Empty groups come
-// last; a candidate at an empty group is a set of only empty groups, spread 0.
-//
-// The k - 1 smallest largest values after position i are kept as ranks: the
-// largest values are ranked once in ascending order, and the kept ones are
-// exactly the ranks already met that are at most top. A new rank below top
-// enters and pushes top down to the next rank already met; top never rises
-// again once k - 1 are kept, so the whole sweep moves it at most n times. This
-// keeps the same values as an ordered multiset that receives every largest
-// value and gives up its greatest whenever it holds k.
-static long long leastSpread(const std::vector<uint64_t>& pairs, int k)
+// The greatest rank r <= x whose bit is set in met (one must be), a word of
+// the bitmap at a time.
+static inline size_t lastMetUpTo(const std::vector<uint64_t>& met, size_t x)
 {
-    size_t n = pairs.size(), room = size_t(k - 1);
-    long long best = noChoice;
-    if (room == 0) {
-        for (uint64_t pair : pairs)
-            best = std::min(best, pair == emptyPair ? 0 : (long long)largestOf(pair) - smallestOf(pair));
-        return best;
-    }
-    // order[r]: the largest value of rank r (shifted so that unsigned order is
-    // signed order) in the high half, its position in the low half.
-    std::vector<uint64_t> order;
-    order.reserve(n);
-    adviseHugePages(order.data(), n * sizeof(uint64_t));
-    for (size_t i = 0; i < n; ++i) order.push_back(uint64_t(uint32_t(largestOf(pairs[i])) ^ 0x80000000u) << 32 | i);
-    radixSort(order, 32);
-    std::vector<int> rankOf(n);
-    for (size_t r = 0; r < n; ++r) rankOf[uint32_t(order[r])] = int(r);
-    auto largestOfRank = [&](size_t r) { return int(uint32_t(order[r] >> 32) ^ 0x80000000u); };
+    size_t w = x / 64;
+    uint64_t bits = met[w] & (~uint64_t(0) >> (63 - x % 64));
+    while (!bits) bits = met[--w];
+    return w * 64 + 63 - size_t(std::countl_zero(bits));
+}
 
-    std::vector<bool> met(n);
-    size_t kept = 0, top = 0;
-    for (size_t i = n; i-- > 0;) {
-        uint64_t pair = pairs[i];
-        if (kept == room) {
-            long long candidate = 0;
-            if (pair != emptyPair)
-                candidate = (long long)std::max(largestOfRank(top), largestOf(pair)) - smallestOf(pair);
-            best = std::min(best, candidate);
-        }
-        size_t r = size_t(rankOf[i]);
-        met[r] = true;
-        if (kept < room) {
-            kept++;
-            top = std::max(top, r);
-        } else if (r < top) {
-            do top--;
-            while (!met[top]);
-        }
+// The least spread of a choice of k groups, capped at noChoice, from words
+// (key of smallest, rank of largest) sorted by smallest and the largest value
+// of each rank; 2 <= k <= words.size().
+// Word i, swept from the last to the first, forms the candidate made of its
+// group and the k - 1 groups after it with the smallest largest values: the
+// group at i has the least smallest of that set, and every set of k groups is
+// matched or beaten by the candidate at its first member.
+// The k - 1 smallest largest values after word i are kept as ranks: the kept
+// ones are exactly the ranks already met that are at most top. A new rank
+// below top enters and pushes top down to the greatest rank met below it; top
+// never rises again once k - 1 are kept, so the whole sweep moves it at most
+// n places. This keeps the same values as an ordered multiset that receives
+// every largest value and gives up its greatest whenever it holds k.
+// The candidate reads the largest value of rank max(top, r), anywhere in
+// largestOfRank: it is asked for lookahead = 32 words ahead (at 2.2 million
+// groups the sweep took 0.017 s without, 0.012 s with 8 ahead, 0.009 s with 32).
+static long long sweep(const std::vector<uint64_t>& words, const int* largestOfRank, int k)
+{
+    const size_t lookahead = 32;
+    size_t n = words.size(), room = size_t(k - 1);
+    std::vector<uint64_t> met(n / 64 + 1); // bit r % 64 of met[r / 64]: rank r met
+    size_t i = n, top = 0;
+    for (size_t kept = 0; kept < room; ++kept) { // the last k - 1 words form no candidate
+        size_t r = uint32_t(words[--i]);
+        met[r / 64] |= uint64_t(1) << (r % 64);
+        top = std::max(top, r);
+    }
+    long long best = noChoice;
+    while (i-- > 0) {
+        if (i >= lookahead) prefetch(largestOfRank + uint32_t(words[i - lookahead]));
+        uint64_t word = words[i];
+        size_t r = uint32_t(word);
+        best = std::min(best, (long long)largestOfRank[std::max(top, r)] - valueOf(uint32_t(word >> 32)));
+        met[r / 64] |= uint64_t(1) << (r % 64);
+        top = lastMetUpTo(met, top - (r < top)); // top stays when r > top
     }
     return best;
+}
+
+// The least spread of a choice of k of the groups with values, capped at
+// noChoice; 2 <= k <= pairs.size(). largestKeys and smallestKeys are the
+// ranges of the pairs' keys.
+// The pairs are sorted by largest, which ranks them (ties by place), then by
+// smallest, each pair becoming the word (key of smallest, rank); the largest
+// values are kept aside in rank order. The first stage of each sort is fused
+// with the loop before it: the first sort's top-digit pass counts the top
+// digits of the second, and the pass that ranks is the second's top-digit
+// pass (which may take its words in any order).
+static long long leastSpread(std::vector<uint64_t>& pairs, KeyRange largestKeys, KeyRange smallestKeys, int k)
+{
+    size_t n = pairs.size();
+    Digits byLargest(largestKeys, n), bySmallest(smallestKeys, n);
+    std::unique_ptr<uint64_t[]> scratch = freshArray<uint64_t>(n);
+
+    std::vector<size_t> largestStart(byLargest.topValues + 1), smallestStart(bySmallest.topValues + 1);
+    for (uint64_t pair : pairs) ++largestStart[byLargest.top(pair)];
+    countsToStarts(largestStart);
+    std::vector<size_t> next = largestStart;
+    for (uint64_t pair : pairs) {
+        scratch[next[byLargest.top(pair)]++] = pair;
+        ++smallestStart[bySmallest.top(pair << 32)];
+    }
+    sortBuckets(scratch.get(), pairs.data(), largestStart, byLargest);
+
+    std::unique_ptr<int[]> largestOfRank = freshArray<int>(n);
+    countsToStarts(smallestStart);
+    next = smallestStart;
+    for (size_t r = 0; r < n; ++r) {
+        uint64_t pair = scratch[r], word = pair << 32 | r;
+        largestOfRank[r] = valueOf(uint32_t(pair >> 32));
+        pairs[next[bySmallest.top(word)]++] = word;
+    }
+    sortBuckets(pairs.data(), scratch.get(), smallestStart, bySmallest);
+    scratch.reset();
+    return sweep(pairs, largestOfRank.get(), k);
 }
 
 int main()
@@ -561,13 +681,35 @@ int main()
     try {
         int n = int(readInt(0, INT_MAX, "n"));
         int k = int(readInt(INT_MIN, INT_MAX, "k"));
+        // An empty group adds no values to a choice: with at least k of them
+        // a choice of only empty groups has spread 0, and otherwise the best
+        // choice is a best one of k - empty groups with values, with empty
+        // groups added. One group is a choice alone: the least spread of one
+        // group is kept while reading. For more, the pairs are kept, with the
+        // ranges of their keys.
+        long long leastOwn = noChoice;
+        auto own = [&](int smallest, int largest) { leastOwn = std::min(leastOwn, (long long)largest - smallest); };
         std::vector<uint64_t> pairs;
-        reduceGroups(n, pairs);
+        KeyRange largestKeys, smallestKeys;
+        int empty;
+        if (k >= 2 && k <= n) {
+            pairs.reserve(initialRoom(n, 2));
+            adviseHugePages(pairs.data(), pairs.capacity() * sizeof(uint64_t));
+            empty = reduceGroups(n, [&](int smallest, int largest) {
+                own(smallest, largest);
+                pairs.push_back(packPair(smallest, largest));
+                largestKeys.add(keyOf(largest));
+                smallestKeys.add(keyOf(smallest));
+            });
+        } else {
+            empty = reduceGroups(n, own);
+        }
 
         long long best = noChoice;
         if (k >= 1 && k <= n) {
-            if (k > 1) sortPairs(pairs); // for k = 1 every group is a choice alone: order does not matter
-            best = leastSpread(pairs, k);
+            if (k <= empty) best = 0;
+            else if (k - empty == 1) best = leastOwn;
+            else best = leastSpread(pairs, largestKeys, smallestKeys, k - empty);
         }
         printf("%lld\n", best);
     } catch (const std::bad_alloc&) {
