@@ -74,7 +74,8 @@ TEST(Laugh, FileErrors) { expectFileErrors(SOLVER, "laugh", "1 a"); }
 
 TEST_P(LaughBuild, MatchesBruteForce)
 {
-    for (uint64_t seed = 1; seed <= 2000; seed++) {
+    const uint64_t cases = 2000, first = firstSeed(GetParam(), cases);
+    for (uint64_t seed = first; seed < first + cases; seed++) {
         Rng rng(seed);
         std::string word = smallLaughWord(rng);
         std::string input = laughInput(word, rng);

@@ -78,7 +78,8 @@ TEST_P(PelmoraBuild, WorkedCases)
 TEST_P(PelmoraBuild, MatchesBruteForce)
 {
     int severalGroups = 0;
-    for (uint64_t seed = 1; seed <= 3000; seed++) {
+    const uint64_t cases = 3000, first = firstSeed(GetParam(), cases);
+    for (uint64_t seed = first; seed < first + cases; seed++) {
         Rng rng(seed);
         PelmoraCase c = smallPelmoraCase(rng);
         std::string input = pelmoraInput(c, rng);
@@ -88,7 +89,7 @@ TEST_P(PelmoraBuild, MatchesBruteForce)
             << "replay: pelmora_gen " << seed << "\ninput: " << input;
         severalGroups += c.a.size() > 2 * PELMORA_LANES;
     }
-    EXPECT_GT(severalGroups, 3000 / 6) << "cases longer than two lane groups";
+    EXPECT_GT(severalGroups, int(cases) / 6) << "cases longer than two lane groups";
 }
 
 INSTANTIATE_TEST_SUITE_P(Pelmora, PelmoraBuild,

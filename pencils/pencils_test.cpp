@@ -101,7 +101,8 @@ TEST(Pencils, FileErrors) { expectFileErrors(SOLVER, "pencils", "1 1 1 5"); }
 
 TEST_P(PencilsBuild, MatchesBruteForce)
 {
-    for (uint64_t seed = 1; seed <= 3000; seed++) {
+    const uint64_t cases = 3000, first = firstSeed(GetParam(), cases);
+    for (uint64_t seed = first; seed < first + cases; seed++) {
         Rng rng(seed);
         PencilsCase c = smallPencilsCase(rng);
         std::string input = pencilsInput(c, rng);

@@ -236,7 +236,8 @@ TEST(Seating, FileErrors) { expectFileErrors(SOLVER, "seating", "1 0 1"); }
 TEST_P(SeatingBuild, MatchesBruteForce)
 {
     int yesAnswers = 0;
-    for (uint64_t seed = 1; seed <= 3000; seed++) {
+    const uint64_t cases = 3000, first = firstSeed(GetParam(), cases);
+    for (uint64_t seed = first; seed < first + cases; seed++) {
         Rng rng(seed);
         SeatingCase t = smallSeatingCase(rng);
         std::string input = seatingInput(t, rng);
@@ -253,7 +254,7 @@ TEST_P(SeatingBuild, MatchesBruteForce)
         ASSERT_EQ(windowCounts(*seats, t.k), t.counts) << "replay: seating_gen " << seed << ": the seating does not fit";
         ASSERT_EQ(r.out, yes(*expected)) << "replay: seating_gen " << seed << "\ninput: " << input;
     }
-    EXPECT_GT(yesAnswers, 1500) << "the generator should mostly make inputs that some seating fits";
+    EXPECT_GT(yesAnswers, int(cases) / 2) << "the generator should mostly make inputs that some seating fits";
 }
 
 // More seats than a fixed table of 100010 cells would hold, and inputs that

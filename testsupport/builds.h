@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -17,7 +18,12 @@ struct SolverBuild {
     const char* name;   // ends the name of each of its tests
     const char* exe;
     size_t bufferBytes; // its reading buffer: a test that crosses the buffer's end sizes its input by it
+    int seedRange = 0;  // a differential test of `count` seeds takes 1 + r * count .. (r + 1) * count
 };
+
+// The seeds of a differential test of count cases on a build: the default
+// build's are 1..count, the small-buffer build tries as many others.
+inline uint64_t firstSeed(const SolverBuild& build, uint64_t count) { return 1 + uint64_t(build.seedRange) * count; }
 
 // A build shows as its name, which ends the name of each of its tests:
 // INSTANTIATE_TEST_SUITE_P(Task, TaskBuild, testing::ValuesIn(solverBuilds()), BuildName()).
@@ -33,7 +39,7 @@ inline std::vector<SolverBuild> solverBuilds(const std::vector<SolverBuild>& mor
     std::vector<SolverBuild> builds{{"default", SOLVER, SOLVER_BUFFER_BYTES}};
     builds.insert(builds.end(), more.begin(), more.end());
 #if SMALLBUFFER_SUITES
-    builds.push_back({"smallbuffer", SOLVER_SMALLBUFFER, SMALLBUFFER_BYTES});
+    builds.push_back({"smallbuffer", SOLVER_SMALLBUFFER, SMALLBUFFER_BYTES, 1});
 #endif
     return builds;
 }
