@@ -32,6 +32,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <utility>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -330,30 +331,63 @@ static inline long long readInt(long long lo, long long hi, const char* item, lo
 
 // ---- Memory ----
 
-// On Linux, asks for transparent huge pages on the whole 2 MiB pages inside
-// [data, data + bytes), before they are first touched: the first touches of
-// fresh memory then fault once per 2 MiB instead of once per 4 KiB, and those
-// faults are a large part of the run time otherwise. Elsewhere it does nothing.
-static void adviseHugePages([[maybe_unused]] void* data, [[maybe_unused]] size_t bytes)
+// The large arrays (an item per group) take their memory from hugeAllocate:
+// on Linux, from a huge page (2 MiB) up, whole huge pages, aligned to one and
+// advised as transparent huge pages before they are first touched. Their
+// first touches then fault once per 2 MiB instead of once per 4 KiB, and on
+// this VM a fault costs microseconds: 2.2 million words took 0.007 s to touch
+// on huge pages inside an unaligned block (its two ends on 4 KiB pages), 0.003
+// s aligned. Elsewhere, and below a huge page, plain new.
+static const size_t hugePage = size_t(2) << 20;
+
+static void* hugeAllocate(size_t bytes)
 {
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
-    const uintptr_t hugePage = uintptr_t(2) << 20;
-    uintptr_t begin = (uintptr_t(data) + hugePage - 1) & ~(hugePage - 1);
-    uintptr_t end = (uintptr_t(data) + bytes) & ~(hugePage - 1);
-    if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+    if (bytes >= hugePage) {
+        bytes = (bytes + hugePage - 1) / hugePage * hugePage;
+        void* data = ::operator new(bytes, std::align_val_t(hugePage));
+        madvise(data, bytes, MADV_HUGEPAGE);
+        return data;
+    }
 #endif
+    return ::operator new(bytes);
 }
 
-// An array of n items for passes that write each of them before reading it:
-// left uninitialised (so it is touched once, not twice), on huge pages where
-// there are any.
-template <class T>
-static std::unique_ptr<T[]> freshArray(size_t n)
+static void hugeFree(void* data, [[maybe_unused]] size_t bytes)
 {
-    std::unique_ptr<T[]> items(new T[n]);
-    adviseHugePages(items.get(), n * sizeof(T));
-    return items;
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    if (bytes >= hugePage) return ::operator delete(data, std::align_val_t(hugePage));
+#endif
+    ::operator delete(data);
 }
+
+// The allocator of the large arrays: memory from hugeAllocate, and items
+// default-initialised (ints and words left as they are), so that resizing
+// does not touch the memory before the passes that write every item.
+template <class T>
+struct HugePages {
+    using value_type = T;
+    HugePages() = default;
+    template <class U>
+    HugePages(const HugePages<U>&)
+    {
+    }
+    T* allocate(size_t n) { return static_cast<T*>(hugeAllocate(n * sizeof(T))); }
+    void deallocate(T* data, size_t n) { hugeFree(data, n * sizeof(T)); }
+    template <class U, class... Args>
+    void construct(U* item, Args&&... args)
+    {
+        ::new (static_cast<void*>(item)) U(std::forward<Args>(args)...);
+    }
+    template <class U>
+    void construct(U* item)
+    {
+        ::new (static_cast<void*>(item)) U;
+    }
+    bool operator==(const HugePages&) const { return true; }
+};
+template <class T>
+using LargeArray = std::vector<T, HugePages<T>>;
 
 // Asks the processor to bring *p into its cache; only a hint, which changes no
 // result. Where the compiler has no such hint (or with -DPENCILS_PORTABLE) it
@@ -614,7 +648,7 @@ static inline size_t lastMetUpTo(const std::vector<uint64_t>& met, size_t x)
 // The candidate reads the largest value of rank max(top, r), anywhere in
 // largestOfRank: it is asked for lookahead = 32 words ahead (at 2.2 million
 // groups the sweep took 0.017 s without, 0.012 s with 8 ahead, 0.009 s with 32).
-static long long sweep(const std::vector<uint64_t>& words, const int* largestOfRank, int k)
+static long long sweep(const LargeArray<uint64_t>& words, const int* largestOfRank, int k)
 {
     const size_t lookahead = 32;
     size_t n = words.size(), room = size_t(k - 1);
@@ -637,20 +671,18 @@ static long long sweep(const std::vector<uint64_t>& words, const int* largestOfR
     return best;
 }
 
-// The least spread of a choice of k of the groups with values, capped at
-// noChoice; 2 <= k <= pairs.size(). largestKeys and smallestKeys are the
-// ranges of the pairs' keys.
-// The pairs are sorted by largest, which ranks them (ties by place), then by
-// smallest, each pair becoming the word (key of smallest, rank); the largest
-// values are kept aside in rank order. The first stage of each sort is fused
-// with the loop before it: the first sort's top-digit pass counts the top
-// digits of the second, and the pass that ranks is the second's top-digit
-// pass (which may take its words in any order).
-static long long leastSpread(std::vector<uint64_t>& pairs, KeyRange largestKeys, KeyRange smallestKeys, int k)
+// Ranks the pairs by largest (ties by place) and sorts them by smallest, each
+// pair becoming the word (key of smallest, rank of largest); returns the
+// largest value of each rank. largestKeys and smallestKeys are the ranges of
+// the pairs' keys. The first stage of each sort is fused with the loop before
+// it: the first sort's top-digit pass counts the top digits of the second,
+// and the pass that ranks is the second's top-digit pass (which may take its
+// words in any order).
+static LargeArray<int> rankAndSort(LargeArray<uint64_t>& pairs, KeyRange largestKeys, KeyRange smallestKeys)
 {
     size_t n = pairs.size();
     Digits byLargest(largestKeys, n), bySmallest(smallestKeys, n);
-    std::unique_ptr<uint64_t[]> scratch = freshArray<uint64_t>(n);
+    LargeArray<uint64_t> scratch(n);
 
     std::vector<size_t> largestStart(byLargest.topValues + 1), smallestStart(bySmallest.topValues + 1);
     for (uint64_t pair : pairs) ++largestStart[byLargest.top(pair)];
@@ -660,9 +692,9 @@ static long long leastSpread(std::vector<uint64_t>& pairs, KeyRange largestKeys,
         scratch[next[byLargest.top(pair)]++] = pair;
         ++smallestStart[bySmallest.top(pair << 32)];
     }
-    sortBuckets(scratch.get(), pairs.data(), largestStart, byLargest);
+    sortBuckets(scratch.data(), pairs.data(), largestStart, byLargest);
 
-    std::unique_ptr<int[]> largestOfRank = freshArray<int>(n);
+    LargeArray<int> largestOfRank(n);
     countsToStarts(smallestStart);
     next = smallestStart;
     for (size_t r = 0; r < n; ++r) {
@@ -670,9 +702,16 @@ static long long leastSpread(std::vector<uint64_t>& pairs, KeyRange largestKeys,
         largestOfRank[r] = valueOf(uint32_t(pair >> 32));
         pairs[next[bySmallest.top(word)]++] = word;
     }
-    sortBuckets(pairs.data(), scratch.get(), smallestStart, bySmallest);
-    scratch.reset();
-    return sweep(pairs, largestOfRank.get(), k);
+    sortBuckets(pairs.data(), scratch.data(), smallestStart, bySmallest);
+    return largestOfRank;
+}
+
+// The least spread of a choice of k of the groups with values, capped at
+// noChoice; 2 <= k <= pairs.size().
+static long long leastSpread(LargeArray<uint64_t>& pairs, KeyRange largestKeys, KeyRange smallestKeys, int k)
+{
+    LargeArray<int> largestOfRank = rankAndSort(pairs, largestKeys, smallestKeys);
+    return sweep(pairs, largestOfRank.data(), k);
 }
 
 int main()
@@ -689,12 +728,11 @@ int main()
         // ranges of their keys.
         long long leastOwn = noChoice;
         auto own = [&](int smallest, int largest) { leastOwn = std::min(leastOwn, (long long)largest - smallest); };
-        std::vector<uint64_t> pairs;
+        LargeArray<uint64_t> pairs;
         KeyRange largestKeys, smallestKeys;
         int empty;
         if (k >= 2 && k <= n) {
             pairs.reserve(initialRoom(n, 2));
-            adviseHugePages(pairs.data(), pairs.capacity() * sizeof(uint64_t));
             empty = reduceGroups(n, [&](int smallest, int largest) {
                 own(smallest, largest);
                 pairs.push_back(packPair(smallest, largest));
