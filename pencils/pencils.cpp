@@ -332,18 +332,20 @@ static inline long long readInt(long long lo, long long hi, const char* item, lo
 // ---- Memory ----
 
 // The large arrays (an item per group) take their memory from hugeAllocate:
-// on Linux, from a huge page (2 MiB) up, whole huge pages, aligned to one and
-// advised as transparent huge pages before they are first touched. Their
-// first touches then fault once per 2 MiB instead of once per 4 KiB, and on
-// this VM a fault costs microseconds: 2.2 million words took 0.007 s to touch
-// on huge pages inside an unaligned block (its two ends on 4 KiB pages), 0.003
-// s aligned. Elsewhere, and below a huge page, plain new.
-static const size_t hugePage = size_t(2) << 20;
+// on Linux, from hugeFrom = 128 KiB up, whole huge pages (2 MiB), aligned to
+// one and advised as transparent huge pages before they are first touched.
+// Their first touches then fault once per 2 MiB instead of once per 4 KiB,
+// and on this VM a fault costs microseconds: 2.2 million words took 0.007 s
+// to touch on huge pages inside an unaligned block (its two ends on 4 KiB
+// pages), 0.003 s aligned; touching a huge page took about 0.3 ms however
+// little of it was used, 128 KiB on 4 KiB pages 0.5 ms, 1 MiB 4 ms.
+// Elsewhere, and below hugeFrom, plain new.
+static const size_t hugePage = size_t(2) << 20, hugeFrom = size_t(128) << 10;
 
 static void* hugeAllocate(size_t bytes)
 {
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
-    if (bytes >= hugePage) {
+    if (bytes >= hugeFrom) {
         bytes = (bytes + hugePage - 1) / hugePage * hugePage;
         void* data = ::operator new(bytes, std::align_val_t(hugePage));
         madvise(data, bytes, MADV_HUGEPAGE);
@@ -356,7 +358,7 @@ static void* hugeAllocate(size_t bytes)
 static void hugeFree(void* data, [[maybe_unused]] size_t bytes)
 {
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
-    if (bytes >= hugePage) return ::operator delete(data, std::align_val_t(hugePage));
+    if (bytes >= hugeFrom) return ::operator delete(data, std::align_val_t(hugePage));
 #endif
     ::operator delete(data);
 }
@@ -624,7 +626,7 @@ static void sortBuckets(uint64_t* words, uint64_t* scratch, const std::vector<si
 
 // The greatest rank r <= x whose bit is set in met (one must be), a word of
 // the bitmap at a time.
-static inline size_t lastMetUpTo(const std::vector<uint64_t>& met, size_t x)
+static inline size_t lastMetUpTo(const LargeArray<uint64_t>& met, size_t x)
 {
     size_t w = x / 64;
     uint64_t bits = met[w] & (~uint64_t(0) >> (63 - x % 64));
@@ -652,7 +654,7 @@ static long long sweep(const LargeArray<uint64_t>& words, const int* largestOfRa
 {
     const size_t lookahead = 32;
     size_t n = words.size(), room = size_t(k - 1);
-    std::vector<uint64_t> met(n / 64 + 1); // bit r % 64 of met[r / 64]: rank r met
+    LargeArray<uint64_t> met(n / 64 + 1, 0); // bit r % 64 of met[r / 64]: rank r met
     size_t i = n, top = 0;
     for (size_t kept = 0; kept < room; ++kept) { // the last k - 1 words form no candidate
         size_t r = uint32_t(words[--i]);
