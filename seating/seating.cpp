@@ -5,11 +5,9 @@
 // The difference of two neighbouring counts links seat p to seat p+b, b = 2k+1,
 // so the seating is rebuilt along the gcd(n, b) cycles of step b; cycles that no
 // difference fixes are filled whole, and the result is verified at the end.
-// The counts themselves are not kept: as they arrive, the change from each one
-// to the next goes into a byte (differenceOf), and of the counts only counts[0]
-// and counts[k] are kept. The seats are bytes too: an array that main
-// allocates and passes down (rebuild, walk, push), and that checkAnswer and
-// writeSeating read at the end.
+// Of the counts only counts[0] and counts[k] are kept; the change from each one
+// to the next goes into a byte as it arrives (differenceOf). The seats are bytes
+// that main allocates and passes down (rebuild, walk, push, checkAnswer).
 // Time O(n); memory: 2 bytes per seat (a difference and a seat), the 1 MiB
 // reading buffer and the writing buffer; nothing else grows with n.
 #include <algorithm>
@@ -20,12 +18,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
-#include <vector>
 #include <sys/stat.h>
 #if defined(__linux__)
 #include <sys/mman.h>
+#endif
+#if defined(__SSE2__)
+#include <emmintrin.h>
 #endif
 
 static const char* const taskName = "seating";
@@ -54,10 +55,9 @@ static inline long long stepOn(long long p, long long step, long long n) { retur
 int gcd(int a, int b) { return a == 0 ? b : gcd(b % a, a); } // Euclid, by remainders
 
 // The change from one window count to the next, as the walk and checkAnswer
-// read it: -1, 0 or +1, or `far` for a change of 2 or more in size. A window
-// gains or loses at most one seat, so no seating makes such a change: the walk
-// fails on it, the search does not take it for a start (it is even, as 0 is),
-// and checkAnswer never matches it.
+// read it: -1, 0 or +1, or `far` for a change of 2 or more in size, which no
+// seating makes: the walk fails on it, the search does not start from it (it
+// is even, as 0 is), and checkAnswer never matches it.
 constexpr signed char far = 2;
 static inline signed char differenceOf(long long from, long long to)
 {
@@ -96,8 +96,7 @@ static constexpr uint64_t alternating(unsigned char even, unsigned char odd)
     return 0x0001000100010001ULL * (even | unsigned(odd) << 8);
 }
 
-static constexpr uint64_t lowBits = 0x0101010101010101ULL;   // bit 0 of every byte
-static constexpr uint64_t highBits = 0x8080808080808080ULL;  // bit 7 of every byte
+static constexpr uint64_t lowBits = 0x0101010101010101ULL; // bit 0 of every byte
 
 // How many of the count bytes from p on equal value. Batches of a fixed length
 // have no branch per byte, and compilers turn them into vector compares.
@@ -160,29 +159,41 @@ constexpr unsigned char undecided = 0xff;
 
 // Sets the seats of a determined cycle from the differences: L steps of b from
 // seat p (which holds v) round to p again, each from a seat p to seat p+b
-// adding d(p) = differences[(p+k) mod n]. False when a seat would leave 0..1.
+// adding d(p) = differences[(p+k) mod n]. False when a seat would leave 0..1;
+// the values are checked once per stretch, by the or of all of them, which is
+// above 1 as soon as one is not 0 or 1 (they are unsigned: -1 is all ones).
 static bool walk(unsigned char* seats, const signed char* differences, long long n, long long k, long long b,
                  long long L, long long p, int v)
 {
     const signed char* d = differences + k; // d[p] is d(p) while p + k < n
-    int value = v;
-    for (long long left = L; left > 0;) {
+    unsigned value = unsigned(v), seen = value;
+    for (long long togo = L * b; togo > 0 && seen <= 1;) { // the distance still to walk, b a step
         if (p + b >= n) { // the step that wraps round the circle, on its own
-            value += differences[stepOn(p, k, n)];
+            value += unsigned(differences[stepOn(p, k, n)]);
             p += b - n;
-            if (value != 0 && value != 1) return false;
             seats[p] = static_cast<unsigned char>(value);
-            left--;
+            seen |= value;
+            togo -= b;
             continue;
         }
-        // A stretch of steps in which nothing wraps: p + b < n, so p + k < n.
-        for (long long end = std::min(n - b, p + left * b); p < end; p += b, left--) {
-            value += d[p];
-            if (value != 0 && value != 1) return false;
-            seats[p + b] = static_cast<unsigned char>(value);
+        // A stretch of steps in which nothing wraps (p + b < n, so p + k < n),
+        // four at a time while four fit.
+        long long from = p, end = std::min(n - b, p + togo);
+        auto step = [&](long long at) {
+            value += unsigned(d[at]);
+            seats[at + b] = static_cast<unsigned char>(value);
+            seen |= value;
+        };
+        for (; p + 3 * b < end; p += 4 * b) {
+            step(p);
+            step(p + b);
+            step(p + 2 * b);
+            step(p + 3 * b);
         }
+        for (; p < end; p += b) step(p);
+        togo -= p - from;
     }
-    return true;
+    return seen <= 1;
 }
 
 // A bit per byte of differences[j..j+7] (bit 8t for byte j+t, none past n):
@@ -225,7 +236,8 @@ static long long endOfFree(const unsigned char* seats, long long c, long long q)
     long long R = 0;
     while (R < c && q > 0) {
         if (R + 8 <= c) { // eight cycles at once when the q-th free one lies further on
-            long long found = std::popcount(load8(seats + R) & highBits);
+            // undecided bytes alone have bit 7; the product sums the bytes into the top one
+            long long found = (long long)((load8(seats + R) >> 7 & lowBits) * lowBits >> 56);
             if (found < q) {
                 q -= found;
                 R += 8;
@@ -598,9 +610,12 @@ static void adviseHugePages([[maybe_unused]] void* data, [[maybe_unused]] size_t
 #endif
 }
 
+// An array of bytes from newBytes, released (free) when its owner ends.
+template <class Byte> using Bytes = std::unique_ptr<Byte[], void (*)(void*)>;
+
 // Room for count bytes, not yet touched; on Linux it starts on a 2 MiB
 // boundary, so that every page of it can be huge.
-static unsigned char* newBytes(size_t count)
+template <class Byte> static Bytes<Byte> newBytes(size_t count)
 {
     size_t bytes = std::max<size_t>(count, 1);
 #if defined(__linux__)
@@ -612,10 +627,21 @@ static unsigned char* newBytes(size_t count)
 #endif
     if (!room) throw std::bad_alloc();
     adviseHugePages(room, bytes);
-    return static_cast<unsigned char*>(room);
+    return Bytes<Byte>(static_cast<Byte*>(room), [](void* bytes) { free(bytes); });
 }
 
 // ---- Input of the counts ----
+
+// The number written by eight digit bytes (0..9 each; byte 0 holds the most
+// significant digit): neighbours are joined in lanes of 2, 4 and 8 bytes,
+// each the lower half times 10 (100, 10000) plus the upper half. No lane
+// exceeds 99 (9999, 99999999), so none carries into the next.
+static inline uint64_t joinDigits(uint64_t x)
+{
+    x = (x * 10 + (x >> 8)) & 0x00ff00ff00ff00ffULL;
+    x = (x * 100 + (x >> 16)) & 0x0000ffff0000ffffULL;
+    return (x * 10000 + (x >> 32)) & 0xffffffffULL;
+}
 
 // Parses the counts that follow in the buffer, in place, into out: for each,
 // differenceOf(the count before it, it), starting from previous, which is
@@ -627,13 +653,16 @@ static size_t parseCounts(signed char* out, size_t max, long long& previous)
     const char* p = inBuf + inPos;
     long long last = previous;
     size_t parsed = 0;
-    while (parsed < max) {
-        // The common case first: four one-digit counts, each after one blank
-        // (" 3 0 2 1"), and a blank after the last, eight bytes at a time.
+    // The fast paths take counts of one length after one blank, as long as
+    // they come, from a word each: the position moves on by a fixed amount,
+    // so that a load never waits for the bytes of the one before. length is
+    // that of the last count read (in bytes); one digit is tried first.
+    for (long long length = 1; parsed < max;) {
+        // Four one-digit counts (" 3 0 2 1"), and a blank after the last.
         // Xor with ' ' at the even bytes and '0' at the odd ones turns the
         // blanks into 0 and the digits into 0..9; a digit byte above 9 gets
         // a high bit when 6 is added, so bad is not 0 unless the form holds.
-        while (max - parsed >= 4) {
+        while (length == 1 && max - parsed >= 4) {
             uint64_t x = load8(p) ^ alternating(' ', '0');
             uint64_t bad = (x | (x + alternating(0, 6))) & alternating(0xff, 0xf0);
             // With bad 0, p[0..7] are data (the stop byte never fits the
@@ -648,6 +677,21 @@ static size_t parseCounts(signed char* out, size_t max, long long& previous)
             parsed += 4;
             p += 8;
         }
+        // A count of 2 to 7 digits (" 1001049"), and a blank after it. Xor
+        // with '0' turns the blank before into 0x10 and the digits into 0..9,
+        // and digit bytes are checked as above.
+        uint64_t digitBytes = (0xf0f0f0f0f0f0f0f0ULL >> (8 * (7 - length))) & ~0xffULL; // bytes 1..length
+        while (length >= 2 && length <= 7 && parsed < max) {
+            uint64_t x = load8(p) ^ 0x3030303030303030ULL;
+            uint64_t bad = ((x | (x + 0x0606060606060606ULL)) & digitBytes) | ((x & 0xff) ^ 0x10);
+            // With bad 0, p[0..length] are data, so p[length + 1] is at most
+            // the stop byte.
+            if (bad || !isBlank((unsigned char)p[length + 1])) break;
+            long long value = (long long)joinDigits(x >> 8 << (64 - 8 * length)); // zeros before the digits
+            out[parsed++] = differenceOf(last, value);
+            last = value;
+            p += length + 1;
+        }
         if (parsed == max) break;
         long long value;
         const char* start = p;
@@ -655,6 +699,7 @@ static size_t parseCounts(signed char* out, size_t max, long long& previous)
         if (!end || value < INT_MIN || value > INT_MAX) break;
         out[parsed++] = differenceOf(last, value);
         last = value;
+        length = end - start;
         p = end;
     }
     previous = last;
@@ -665,29 +710,38 @@ static size_t parseCounts(signed char* out, size_t max, long long& previous)
 // Reads the n counts and keeps of them what the rest needs: the change from
 // each count to the next, differences[i] = differenceOf(counts[i],
 // counts[i+1]) and, last, differenceOf(counts[n-1], counts[0]); and counts[0]
-// (first) and counts[k] (middle). The array grows as the counts arrive.
-static std::vector<signed char> readCounts(int n, int k, int& first, int& middle)
+// (first) and counts[k] (middle). The counts are parsed straight into the
+// array, which grows as they arrive.
+static Bytes<signed char> readCounts(int n, int k, int& first, int& middle)
 {
-    std::vector<signed char> differences;
-    differences.reserve(initialRoom(n, 2));
-    adviseHugePages(differences.data(), differences.capacity());
+    size_t room = initialRoom(n, 2), used = 0;
+    Bytes<signed char> differences = newBytes<signed char>(room);
+    auto makeRoom = [&] { // for at least one more
+        if (used < room) return;
+        room = std::min(2 * room, size_t(n));
+        Bytes<signed char> larger = newBytes<signed char>(room);
+        memcpy(larger.get(), differences.get(), used);
+        differences = std::move(larger);
+    };
     long long previous = readInt(INT_MIN, INT_MAX, "counts[%lld]", 0);
     first = middle = int(previous);
-    signed char piece[4096]; // differences parsed in place, not yet appended
     for (long long read = 1; read < n;) {
-        long long room = std::min<long long>(sizeof piece, n - read);
-        if (read <= k) room = std::min<long long>(room, k + 1 - read); // a piece ends on counts[k]
-        size_t parsed = parseCounts(piece, size_t(room), previous);
+        makeRoom();
+        size_t most = std::min(room - used, size_t(n - read));
+        if (read <= k) most = std::min(most, size_t(k + 1 - read)); // so that counts[k] ends a call
+        size_t parsed = parseCounts(differences.get() + used, most, previous);
         if (parsed == 0) {
             long long value = readInt(INT_MIN, INT_MAX, "counts[%lld]", read);
-            piece[parsed++] = differenceOf(previous, value);
+            differences[used] = differenceOf(previous, value);
             previous = value;
+            parsed = 1;
         }
-        differences.insert(differences.end(), piece, piece + parsed);
+        used += parsed;
         read += (long long)parsed;
         if (read == k + 1) middle = int(previous);
     }
-    differences.push_back(differenceOf(previous, first));
+    makeRoom();
+    differences[used] = differenceOf(previous, first);
     return differences;
 }
 
@@ -721,6 +775,31 @@ static inline uint64_t spaced(uint64_t x)
     return x | alternating('0', ' ');
 }
 
+// The text of count seats (bytes 0 or 1) at out: each seat as '0' or '1' and a
+// blank, 2 bytes a seat. Where SSE2 is, sixteen seats at a time: or-ed with
+// '0', then interleaved with blanks; then eight at a time by spaced.
+static void seatText(const unsigned char* from, long long count, char* out)
+{
+    long long j = 0;
+#if defined(__SSE2__)
+    const __m128i zeros = _mm_set1_epi8('0'), blanks = _mm_set1_epi8(' ');
+    for (; j + 16 <= count; j += 16) {
+        __m128i text = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from + j)), zeros);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * j), _mm_unpacklo_epi8(text, blanks));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * j + 16), _mm_unpackhi_epi8(text, blanks));
+    }
+#endif
+    for (; j + 8 <= count; j += 8) {
+        uint64_t x = load8(from + j);
+        store8(out + 2 * j, spaced(x & 0xffffffff));
+        store8(out + 2 * j + 8, spaced(x >> 32));
+    }
+    for (; j < count; j++) {
+        out[2 * j] = char('0' + from[j]);
+        out[2 * j + 1] = ' ';
+    }
+}
+
 // "YES", then the seats 0 or 1 on one line, separated by single spaces.
 static void writeSeating(const unsigned char* seats, int n)
 {
@@ -728,18 +807,7 @@ static void writeSeating(const unsigned char* seats, int n)
     for (long long i = 0; i < n;) {
         if (outLen + 2 > sizeof outBuf) flushOut();
         long long room = std::min<long long>(n - i, (sizeof outBuf - outLen) / 2); // the seats written now
-        char* out = outBuf + outLen;
-        const unsigned char* from = seats + i;
-        long long j = 0;
-        for (; j + 8 <= room; j += 8) {
-            uint64_t x = load8(from + j);
-            store8(out + 2 * j, spaced(x & 0xffffffff));
-            store8(out + 2 * j + 8, spaced(x >> 32));
-        }
-        for (; j < room; j++) {
-            out[2 * j] = char('0' + from[j]);
-            out[2 * j + 1] = ' ';
-        }
+        seatText(seats + i, room, outBuf + outLen);
         outLen += 2 * size_t(room);
         i += room;
     }
@@ -758,11 +826,10 @@ int main()
             failAtToken("k", 0, 0, "2k+1 = " + std::to_string(2 * k + 1) + " exceeds n = " + std::to_string(n));
 
         int first, middle;
-        std::vector<signed char> differences = readCounts(int(n), int(k), first, middle);
-        unsigned char* seats = newBytes(size_t(n));
-        if (rebuild(seats, differences.data(), int(n), int(k), first, middle)) writeSeating(seats, int(n));
+        Bytes<signed char> differences = readCounts(int(n), int(k), first, middle);
+        Bytes<unsigned char> seats = newBytes<unsigned char>(size_t(n));
+        if (rebuild(seats.get(), differences.get(), int(n), int(k), first, middle)) writeSeating(seats.get(), int(n));
         else writeText("NO\n");
-        free(seats);
     } catch (const std::bad_alloc&) {
         fail("out of memory");
     }
