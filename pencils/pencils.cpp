@@ -21,7 +21,8 @@
 // places.
 // Memory: for k = 1 none per group; for k >= 2, per group with values, 8 bytes
 // for its pair, 8 for the sorts' scratch (freed before the sweep), 4 for the
-// greatest value of each rank and a bit.
+// greatest value of each rank and a bit, each array from 128 KiB up in whole
+// 2 MiB pages.
 #include <algorithm>
 #include <bit>
 #include <cerrno>
@@ -371,9 +372,7 @@ struct HugePages {
     using value_type = T;
     HugePages() = default;
     template <class U>
-    HugePages(const HugePages<U>&)
-    {
-    }
+    HugePages(const HugePages<U>&) {}
     T* allocate(size_t n) { return static_cast<T*>(hugeAllocate(n * sizeof(T))); }
     void deallocate(T* data, size_t n) { hugeFree(data, n * sizeof(T)); }
     template <class U, class... Args>
@@ -423,6 +422,7 @@ struct KeyRange {
 
 // ---- Reading the groups ----
 
+#if !defined(PENCILS_PORTABLE)
 // The usual token at p, parsed eight digits at a time: blanks, an optional
 // '-', 1 to 15 digits, then a blank. Sets value and start (the token's first
 // byte) and returns the byte after its digits; nullptr for anything else,
@@ -474,6 +474,7 @@ static inline const char* quickInt(const char* p, const char*& start, long long&
     start = s;
     return q + digits;
 }
+#endif
 
 // readIntAt, through quickInt on a little-endian machine (unless built with
 // -DPENCILS_PORTABLE). token follows the start of the last token read.
@@ -725,9 +726,9 @@ int main()
         // An empty group adds no values to a choice: with at least k of them
         // a choice of only empty groups has spread 0, and otherwise the best
         // choice is a best one of k - empty groups with values, with empty
-        // groups added. One group is a choice alone: the least spread of one
-        // group is kept while reading. For more, the pairs are kept, with the
-        // ranges of their keys.
+        // groups added. When that is one group, the best is the least spread
+        // of one group, kept while reading; for k >= 2 the pairs are kept
+        // too, with the ranges of their keys.
         long long leastOwn = noChoice;
         auto own = [&](int smallest, int largest) { leastOwn = std::min(leastOwn, (long long)largest - smallest); };
         LargeArray<uint64_t> pairs;
