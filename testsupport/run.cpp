@@ -34,9 +34,18 @@ std::string readFile(const fs::path& path)
     return text.str();
 }
 
-fs::path makeScratchDir()
+// A fresh scratch directory. A run whose input comes from memory runs in
+// memory too, in /dev/shm where there is one (and TMPDIR is not set): its
+// files are then made and removed without the disk file system's journal,
+// which cost about 0.5 ms of CPU a run, and on a busy machine several ms of
+// waiting. An input file is hard-linked where it lies, on the disk.
+fs::path makeScratchDir(bool inMemory)
 {
-    std::string pattern = (fs::temp_directory_path() / "solver-run-XXXXXX").string();
+    fs::path base = fs::temp_directory_path();
+    std::error_code ec;
+    if (inMemory && !getenv("TMPDIR") && fs::is_directory("/dev/shm", ec) && access("/dev/shm", W_OK | X_OK) == 0)
+        base = "/dev/shm";
+    std::string pattern = (base / "solver-run-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed: " + std::string(strerror(errno)));
     return pattern;
 }
@@ -164,9 +173,9 @@ void runIn(const std::string& exe, const std::vector<std::string>& args, const f
 }
 
 RunResult runWith(const std::string& exe, const std::vector<std::string>& args, const std::string& task,
-                  const std::function<void(const fs::path&)>& placeInput, const RunOptions& options)
+                  const std::function<void(const fs::path&)>& placeInput, bool inMemory, const RunOptions& options)
 {
-    fs::path scratch = makeScratchDir();
+    fs::path scratch = makeScratchDir(inMemory);
     fs::path dir = scratch / "run";
     fs::create_directory(dir);
     RunResult result;
@@ -211,7 +220,7 @@ RunResult runSolver(const std::string& exe, const std::string& task,
             std::ofstream file(in, std::ios::binary);
             file << *input;
         },
-        options);
+        true, options);
 }
 
 RunResult runSolverOnFile(const std::string& exe, const std::string& task, const std::string& inputPath,
@@ -224,7 +233,7 @@ RunResult runSolverOnFile(const std::string& exe, const std::string& task, const
             fs::create_hard_link(inputPath, in, ec);
             if (ec) fs::copy_file(inputPath, in);
         },
-        RunOptions{600, {}, {}});
+        false, RunOptions{600, {}, {}});
 }
 
 int countLines(const std::string& text)

@@ -34,8 +34,9 @@ struct RunOptions {
     std::vector<std::string> env;
 };
 
-// Runs exe in a scratch directory; input is written as <task>.in unless it is
-// nullopt. The scratch directory is removed afterwards.
+// Runs exe in a scratch directory (in /dev/shm where there is one and TMPDIR
+// is not set); input is written as <task>.in unless it is nullopt. The
+// scratch directory is removed afterwards.
 RunResult runSolver(const std::string& exe, const std::string& task,
                     const std::optional<std::string>& input, const RunOptions& options = {});
 
