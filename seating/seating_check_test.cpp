@@ -220,11 +220,17 @@ TEST(SeatingCheck, AcceptsSeatingsAnswers)
     for (uint64_t seed = 1; seed <= 3000; seed++) {
         Rng rng(seed);
         SeatingCase t = smallSeatingCase(rng);
-        std::vector<int> seats(static_cast<size_t>(t.n));
+        // The counts in the form seating keeps them: the change from each to
+        // the next (the last to the first), counts[0] and counts[k]. Its own
+        // allocator gives the arrays the room its wide loads expect.
+        size_t n = static_cast<size_t>(t.n);
+        auto differences = solver::newBytes<signed char>(n);
+        for (size_t i = 0; i < n; i++) differences[i] = solver::differenceOf(t.counts[i], t.counts[(i + 1) % n]);
+        auto seats = solver::newBytes<unsigned char>(n);
         std::string answer = "NO\n";
-        if (solver::rebuild(seats.data(), t.counts, t.n, t.k)) {
+        if (solver::rebuild(seats.get(), differences.get(), t.n, t.k, t.counts[0], t.counts[size_t(t.k)])) {
             solver::outLen = 0;
-            solver::writeSeating(seats.data(), t.n);
+            solver::writeSeating(seats.get(), t.n);
             answer.assign(solver::outBuf, solver::outLen);
             solver::outLen = 0;
             yesAnswers++;
