@@ -153,6 +153,6 @@ TEST_P(LaughBuild, InputThroughAPipe)
                                             "x ahah", "5 ahah", "3000000000 a", "3 " + word});
 }
 
-INSTANTIATE_TEST_SUITE_P(Laugh, LaughBuild, testing::ValuesIn(solverBuilds()), BuildName());
+INSTANTIATE_TEST_SUITE_P(Laugh, LaughBuild, testing::ValuesIn(solverBuilds()));
 
 } // namespace

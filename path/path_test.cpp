@@ -152,6 +152,6 @@ TEST_P(PathBuild, InputThroughAPipe)
                                            "0 0 0 2305843009213693953", ""});
 }
 
-INSTANTIATE_TEST_SUITE_P(Path, PathBuild, testing::ValuesIn(solverBuilds()), BuildName());
+INSTANTIATE_TEST_SUITE_P(Path, PathBuild, testing::ValuesIn(solverBuilds()));
 
 } // namespace

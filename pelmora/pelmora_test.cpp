@@ -93,8 +93,7 @@ TEST_P(PelmoraBuild, MatchesBruteForce)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pelmora, PelmoraBuild,
-                         testing::ValuesIn(solverBuilds({{"portable", SOLVER_PORTABLE, SOLVER_BUFFER_BYTES}})),
-                         BuildName());
+                         testing::ValuesIn(solverBuilds({{"portable", SOLVER_PORTABLE, SOLVER_BUFFER_BYTES}})));
 
 // Longer inputs, small cases one after another (up to a few thousand values,
 // so the link searches run in many groups): both builds give one answer.
@@ -217,6 +216,6 @@ TEST_P(PelmoraInput, InputThroughAPipe)
     EXPECT_LT(r.maxRssKiB, 1024 * 1024) << "memory was taken for the declared count";
 }
 
-INSTANTIATE_TEST_SUITE_P(Pelmora, PelmoraInput, testing::ValuesIn(solverBuilds()), BuildName());
+INSTANTIATE_TEST_SUITE_P(Pelmora, PelmoraInput, testing::ValuesIn(solverBuilds()));
 
 } // namespace

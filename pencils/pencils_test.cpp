@@ -176,6 +176,6 @@ TEST_P(PencilsBuild, InputThroughAPipe)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pencils, PencilsBuild, testing::ValuesIn(solverBuilds()), BuildName());
+INSTANTIATE_TEST_SUITE_P(Pencils, PencilsBuild, testing::ValuesIn(solverBuilds()));
 
 } // namespace

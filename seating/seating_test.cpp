@@ -359,6 +359,6 @@ TEST_P(SeatingBuild, InputThroughAPipe)
     EXPECT_LT(r.maxRssKiB, 1024 * 1024) << "memory was taken for the declared count";
 }
 
-INSTANTIATE_TEST_SUITE_P(Seating, SeatingBuild, testing::ValuesIn(solverBuilds()), BuildName());
+INSTANTIATE_TEST_SUITE_P(Seating, SeatingBuild, testing::ValuesIn(solverBuilds()));
 
 } // namespace

@@ -6,12 +6,9 @@
 // SOLVER_SMALLBUFFER, SMALLBUFFER_BYTES and SMALLBUFFER_SUITES (0 under the
 // sanitizers, where the corpus replay runs the small build).
 #pragma once
-#include <gtest/gtest.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <ostream>
-#include <string>
 #include <vector>
 
 struct SolverBuild {
@@ -25,12 +22,9 @@ struct SolverBuild {
 // build's are 1..count, the small-buffer build tries as many others.
 inline uint64_t firstSeed(const SolverBuild& build, uint64_t count) { return 1 + uint64_t(build.seedRange) * count; }
 
-// A build shows as its name, which ends the name of each of its tests:
-// INSTANTIATE_TEST_SUITE_P(Task, TaskBuild, testing::ValuesIn(solverBuilds()), BuildName()).
+// A build shows as its name, which gtest_discover_tests puts at the end of
+// the name of each of its tests (for gtest itself they end in /0, /1, ...).
 inline void PrintTo(const SolverBuild& build, std::ostream* out) { *out << build.name; }
-struct BuildName {
-    std::string operator()(const testing::TestParamInfo<SolverBuild>& info) const { return info.param.name; }
-};
 
 // The default build, then more (builds with other switches, with the default
 // buffer), then the small-buffer build where its suites run.
