@@ -113,6 +113,30 @@ TEST_P(PencilsBuild, MatchesBruteForce)
     }
 }
 
+// The builds with other code paths answer as the brute force does: one whose
+// sorts split even small inputs into buckets (SORT_BUCKET_BITS=1), and the
+// portable one (no eight-digit reader). The generator's sort cases (values
+// that differ in every byte) go through every digit of both sorts. Release
+// only, as the small-buffer suites.
+#if SMALLBUFFER_SUITES
+TEST(Pencils, OtherCodePathsMatchBruteForce)
+{
+    const SolverBuild builds[] = {{"buckets", SOLVER_BUCKETS, SOLVER_BUFFER_BYTES},
+                                  {"portable", SOLVER_PORTABLE, SOLVER_BUFFER_BYTES}};
+    for (const SolverBuild& build : builds) {
+        for (uint64_t seed = 1; seed <= 1000; seed++) {
+            Rng rng(seed);
+            PencilsCase c = smallPencilsCase(rng);
+            std::string input = pencilsInput(c, rng);
+            RunResult r = runSolver(build.exe, "pencils", input);
+            ASSERT_EQ(r.exitCode, 0) << build.name << ", replay: pencils_gen " << seed << "\n" << r.describe();
+            ASSERT_EQ(r.out, std::to_string(brutePencils(c.groups, c.k)) + "\n")
+                << build.name << ", replay: pencils_gen " << seed << "\ninput: " << input;
+        }
+    }
+}
+#endif
+
 // Many groups, over several refills of the reading buffer (a group takes
 // about 24 bytes, so the input spans more than three buffers), with the answer
 // known by construction: groups {a, a + 3} for a = 10^9, 10^9 - 3, ..., so k
