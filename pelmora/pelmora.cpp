@@ -11,8 +11,8 @@
 // 30 at most), used first for the range maxima and then for the lifting, of
 // which only the rows that some search or climb reaches are filled and
 // touched (13 of the 24 rows for 10^7 non-decreasing values; most of them for
-// random ones), plus six ints per position for the arrays: at most about
-// 105 MB at n = 10^6.
+// random ones), plus seven ints per position for the other arrays: at most
+// about 105 MB at n = 10^6.
 #include <algorithm>
 #include <bit>
 #include <cerrno>
@@ -514,26 +514,32 @@ static long long findLinks(const int* a, size_t n, int* rangeMax, int* nextNotSm
 // ---- The forest of nextNotSmaller links ----
 
 // length[v]: depth of v in the forest (a root has depth 1); sumPath[v]: the sum
-// of prevGreater over the path from v's root down to v, both ends included.
+// of prevGreater over the path from v's root down to v, both ends included;
+// root[v]: v's root.
 static int* length = nullptr;
 static long long* sumPath = nullptr;
+static int* root = nullptr;
 
-// Walks the forest. A parent always lies to the right of its child, so going
-// from n - 1 down to 0 meets every parent before its children: each node takes
-// its values from its parent, with no recursion and no child lists (the forest
-// needs no graph of its own, and a chain of n nodes needs no deep stack).
-static void walkForest(const int* nextNotSmaller, const int* prevGreater, size_t n)
+// Walks the forest whose parents jump row 0 holds (a root points to itself).
+// A parent always lies to the right of its child, so going from n - 1 down to
+// 0 meets every parent before its children: each node takes its values from
+// its parent, with no recursion and no child lists (the forest needs no graph
+// of its own, and a chain of n nodes needs no deep stack).
+static void walkForest(const int* jump, const int* prevGreater, size_t n)
 {
     length = newInts(n);
     sumPath = static_cast<long long*>(newBlock(n * sizeof(long long)));
+    root = newInts(n);
     for (size_t v = n; v-- > 0;) {
-        int parent = nextNotSmaller[v];
-        if (parent < 0) {
+        int parent = jump[v];
+        if (size_t(parent) == v) {
             length[v] = 1;
             sumPath[v] = prevGreater[v];
+            root[v] = parent;
         } else {
             length[v] = length[parent] + 1;
             sumPath[v] = sumPath[parent] + prevGreater[v];
+            root[v] = root[parent];
         }
     }
 }
@@ -570,8 +576,9 @@ static inline int climbTopRow(size_t first, size_t count, int rows)
 
 // The largest gain of the group at first, whose climbs stopped at cur[t] for
 // position first + t (at least 0), and in start the row where the next
-// group's climbs start: the lowest at which each of these would have failed
-// at once, 2^start nodes being more than any of them climbed.
+// group's climbs start: the lowest at which each of these that stopped below
+// its root would have failed at once, 2^start nodes being more than any of
+// them climbed.
 static inline long long groupGain(size_t first, size_t count, const int* cur, int& start)
 {
     long long best = 0;
@@ -580,7 +587,7 @@ static inline long long groupGain(size_t first, size_t count, const int* cur, in
         size_t i = first + t;
         int steps = length[i] - length[cur[t]];
         best = std::max(best, (long long)steps * (long long)i + sumPath[cur[t]] - sumPath[i]);
-        start = std::max(start, int(std::bit_width(unsigned(steps))));
+        if (cur[t] != root[i]) start = std::max(start, int(std::bit_width(unsigned(steps))));
     }
     return best;
 }
@@ -591,18 +598,19 @@ static inline long long groupGain(size_t first, size_t count, const int* cur, in
 // The gain of i sums i - prevGreater[u] over the nodes u from i up to the stop
 // node, the stop node excluded.
 //
-// The climbs of a group run in lockstep, like the searches of findLinks, and
-// like them gallop, then bisect: from i they step 2^s, 2^(s+1), ... nodes up
-// while the test holds, then bisect below the first step that failed (a climb
-// that has failed once takes no step in the rounds above: the ancestors
-// higher up fail too). s is the lowest row at which every climb of the group
-// before would have failed at once (2^s nodes are more than any of them
+// A climb whose root passes the test ends there at once. The others run in
+// lockstep, like the searches of findLinks, and like them gallop, then
+// bisect: from i they step 2^s, 2^(s+1), ... nodes up while the test holds,
+// then bisect below the first step that failed (a climb that has failed once
+// takes no step in the rounds above: the ancestors higher up fail too). s is
+// the lowest row at which every climb of the group before that stopped below
+// its root would have failed at once (2^s nodes are more than any of them
 // climbed), and at most top: neighbours tend to climb alike (in a long chain,
 // about equally far), and a group that climbs like the one before takes one
-// round of gallop before it bisects. A climb that passes row top stands at its
-// root, or, in a tree taller than 2^top nodes (top is then the last row), less
-// than 2^top nodes below its stop node: it climbed at least 2^top of fewer
-// than 2^(top+1) nodes.
+// round of gallop before it bisects. Row top leads an open climb to its root,
+// which fails, unless its tree is taller than 2^top nodes (top is then the
+// last row): a climb that passes row top stands less than 2^top nodes below
+// its stop node, having climbed at least 2^top of fewer than 2^(top+1).
 static long long bestGainOf(const int* a, size_t n, int K, int* jump, int rows)
 {
     if (K <= 0) return 0; // a[w] - a[i] + 1 >= 1 > K for w = i and every ancestor: no step
@@ -616,9 +624,9 @@ static long long bestGainOf(const int* a, size_t n, int K, int* jump, int rows)
         bool anyOpen = false;
         for (size_t t = 0; t < count; t++) {
             size_t i = first + t;
-            cur[t] = int(i);
             limit[t] = (long long)K + a[i] - 1;
-            open[t] = length[i] > 1;
+            open[t] = a[root[i]] > limit[t]; // i itself passes when it is a root: K >= 1
+            cur[t] = open[t] ? int(i) : root[i];
             anyOpen |= open[t];
         }
         int top = climbTopRow(first, count, rows), failed = -1;
@@ -630,15 +638,13 @@ static long long bestGainOf(const int* a, size_t n, int K, int* jump, int rows)
                 int from = cur[t], w = row[from];
                 bool pass = a[w] <= limit[t];
                 met |= open[t] & !pass;
-                open[t] = open[t] & pass & (w != from); // w = from: a root, which points to itself
+                open[t] = open[t] & pass;
                 cur[t] = pass ? w : from; // a closed climb fails again, or stands at its root
                 anyOpen |= open[t];
             }
             if (met) failed = j;
         }
-        if (anyOpen && top == rows - 1) // else every climb still open stands at its root
-            for (size_t t = 0; t < count; t++)
-                if (open[t] && length[cur[t]] > 1) failed = top;
+        if (anyOpen) failed = top; // it passed row top
         for (int j = failed - 1; j >= 0; j--) {
             const int* row = jump + size_t(j) * n;
             for (size_t t = 0; t < count; t++) {
@@ -776,7 +782,7 @@ TARGET_AVX2 static inline __m256i climbTest(__m256i aw, __m256i ai, __m256i kMin
 TARGET_AVX2 static long long bestGainOfAvx2(const int* a, size_t n, int K, int* jump, int rows)
 {
     if (K <= 0) return 0; // as in bestGainOf
-    const __m256i kMinusOne = _mm256_set1_epi32(K - 1), one = _mm256_set1_epi32(1);
+    const __m256i kMinusOne = _mm256_set1_epi32(K - 1), allOnes = _mm256_set1_epi32(-1);
     long long bestGain = 0;
     int filled = 0, start = 0;
     for (size_t first = 0; first < n; first += lanes) {
@@ -784,9 +790,11 @@ TARGET_AVX2 static long long bestGainOfAvx2(const int* a, size_t n, int K, int* 
         __m256i cur[vectors], ai[vectors], open[vectors];
         __m256i anyOpen = _mm256_setzero_si256();
         for (int v = 0; v < vectors; v++) {
-            cur[v] = groupPositions(n, first, v);
-            ai[v] = _mm256_i32gather_epi32(a, cur[v], 4);
-            open[v] = _mm256_cmpgt_epi32(_mm256_i32gather_epi32(length, cur[v], 4), one);
+            __m256i pos = groupPositions(n, first, v), rootNode = _mm256_i32gather_epi32(root, pos, 4);
+            ai[v] = _mm256_i32gather_epi32(a, pos, 4);
+            __m256i toRoot = climbTest(_mm256_i32gather_epi32(a, rootNode, 4), ai[v], kMinusOne);
+            cur[v] = _mm256_blendv_epi8(pos, rootNode, toRoot);
+            open[v] = _mm256_xor_si256(toRoot, allOnes);
             anyOpen = _mm256_or_si256(anyOpen, open[v]);
         }
         int top = climbTopRow(first, count, rows), failed = -1;
@@ -798,20 +806,13 @@ TARGET_AVX2 static long long bestGainOfAvx2(const int* a, size_t n, int K, int* 
                 __m256i w = gatherWhere(row, cur[v], open[v]);
                 __m256i step = _mm256_and_si256(open[v], climbTest(gatherWhere(a, w, open[v]), ai[v], kMinusOne));
                 met = _mm256_or_si256(met, _mm256_andnot_si256(step, open[v]));
-                open[v] = _mm256_andnot_si256(_mm256_cmpeq_epi32(w, cur[v]), step);
+                open[v] = step;
                 cur[v] = _mm256_blendv_epi8(cur[v], w, step);
                 anyOpen = _mm256_or_si256(anyOpen, open[v]);
             }
             if (anyLane(met)) failed = j;
         }
-        int curEnd[lanes], openEnd[lanes];
-        for (int v = 0; v < vectors; v++) {
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(curEnd + 8 * v), cur[v]);
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(openEnd + 8 * v), open[v]);
-        }
-        if (anyLane(anyOpen) && top == rows - 1) // as in bestGainOf
-            for (size_t t = 0; t < count; t++)
-                if (openEnd[t] && length[curEnd[t]] > 1) failed = top;
+        if (anyLane(anyOpen)) failed = top; // as in bestGainOf
         for (int j = failed - 1; j >= 0; j--) {
             const int* row = jump + size_t(j) * n;
             for (int v = 0; v < vectors; v++) {
@@ -820,6 +821,7 @@ TARGET_AVX2 static long long bestGainOfAvx2(const int* a, size_t n, int K, int* 
                 cur[v] = _mm256_blendv_epi8(cur[v], w, step);
             }
         }
+        int curEnd[lanes];
         for (int v = 0; v < vectors; v++) _mm256_storeu_si256(reinterpret_cast<__m256i*>(curEnd + 8 * v), cur[v]);
         bestGain = std::max(bestGain, groupGain(first, count, curEnd, start));
     }
@@ -866,16 +868,17 @@ int main()
         int* nextNotSmaller = newInts(size_t(n));
         int* prevGreater = newInts(size_t(n));
         long long baseCount = findLinksOf(a, size_t(n), table, nextNotSmaller, prevGreater);
-        walkForest(nextNotSmaller, prevGreater, size_t(n));
-        free(prevGreater);
         // rangeMax is no longer needed: its rows become jump.
         buildJump(table, nextNotSmaller, size_t(n));
         free(nextNotSmaller);
+        walkForest(table, prevGreater, size_t(n));
+        free(prevGreater);
         long long bestGain = climbOf(a, size_t(n), K, table, rows);
         free(table);
         free(a);
         free(length);
         free(sumPath);
+        free(root);
 
         printf("%lld\n", baseCount - bestGain);
     } catch (const std::bad_alloc&) {
