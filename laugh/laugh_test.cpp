@@ -74,8 +74,8 @@ TEST(Laugh, FileErrors) { expectFileErrors(SOLVER, "laugh", "1 a"); }
 
 TEST_P(LaughBuild, MatchesBruteForce)
 {
-    const uint64_t cases = 2000, first = firstSeed(GetParam(), cases);
-    for (uint64_t seed = first; seed < first + cases; seed++) {
+    const SeedRange seeds = differentialSeeds(GetParam(), 2000);
+    for (uint64_t seed = seeds.first; seed < seeds.first + seeds.count; seed++) {
         Rng rng(seed);
         std::string word = smallLaughWord(rng);
         std::string input = laughInput(word, rng);

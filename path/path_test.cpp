@@ -112,8 +112,8 @@ TEST_P(PathBuild, MatchesReference)
     static const char* const formulas[4] = {"d1 = 4 * (x1 - x3)", "d2 = 4 * x4 - 3", "d3 = 4 * x3 - 2",
                                             "d4 = 4 * (x2 - x4) + 3"};
     int answered = 0;
-    const uint64_t cases = 2000, first = firstSeed(GetParam(), cases);
-    for (uint64_t seed = first; seed < first + cases; seed++) {
+    const SeedRange seeds = differentialSeeds(GetParam(), 2000);
+    for (uint64_t seed = seeds.first; seed < seeds.first + seeds.count; seed++) {
         Rng rng(seed);
         long long x[4];
         smallPathNumbers(rng, x);
@@ -131,7 +131,7 @@ TEST_P(PathBuild, MatchesReference)
         ASSERT_EQ(r.out, out) << "replay: path_gen " << seed << "\ninput: " << input;
         answered += !out.empty();
     }
-    EXPECT_GT(answered, int(cases) * 2 / 3) << "most cases should have an answer";
+    EXPECT_GT(answered, int(seeds.count) * 2 / 3) << "most cases should have an answer";
 }
 
 TEST_P(PathBuild, DamagedInputs)

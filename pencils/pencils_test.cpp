@@ -101,8 +101,8 @@ TEST(Pencils, FileErrors) { expectFileErrors(SOLVER, "pencils", "1 1 1 5"); }
 
 TEST_P(PencilsBuild, MatchesBruteForce)
 {
-    const uint64_t cases = 3000, first = firstSeed(GetParam(), cases);
-    for (uint64_t seed = first; seed < first + cases; seed++) {
+    const SeedRange seeds = differentialSeeds(GetParam(), 3000);
+    for (uint64_t seed = seeds.first; seed < seeds.first + seeds.count; seed++) {
         Rng rng(seed);
         PencilsCase c = smallPencilsCase(rng);
         std::string input = pencilsInput(c, rng);

@@ -236,8 +236,8 @@ TEST(Seating, FileErrors) { expectFileErrors(SOLVER, "seating", "1 0 1"); }
 TEST_P(SeatingBuild, MatchesBruteForce)
 {
     int yesAnswers = 0;
-    const uint64_t cases = 3000, first = firstSeed(GetParam(), cases);
-    for (uint64_t seed = first; seed < first + cases; seed++) {
+    const SeedRange seeds = differentialSeeds(GetParam(), 3000);
+    for (uint64_t seed = seeds.first; seed < seeds.first + seeds.count; seed++) {
         Rng rng(seed);
         SeatingCase t = smallSeatingCase(rng);
         std::string input = seatingInput(t, rng);
@@ -254,7 +254,7 @@ TEST_P(SeatingBuild, MatchesBruteForce)
         ASSERT_EQ(windowCounts(*seats, t.k), t.counts) << "replay: seating_gen " << seed << ": the seating does not fit";
         ASSERT_EQ(r.out, yes(*expected)) << "replay: seating_gen " << seed << "\ninput: " << input;
     }
-    EXPECT_GT(yesAnswers, int(cases) / 2) << "the generator should mostly make inputs that some seating fits";
+    EXPECT_GT(yesAnswers, int(seeds.count) / 2) << "the generator should mostly make inputs that some seating fits";
 }
 
 // More seats than a fixed table of 100010 cells would hold, and inputs that

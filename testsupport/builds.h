@@ -15,12 +15,21 @@ struct SolverBuild {
     const char* name;   // ends the name of each of its tests
     const char* exe;
     size_t bufferBytes; // its reading buffer: a test that crosses the buffer's end sizes its input by it
-    int seedRange = 0;  // a differential test of `count` seeds takes 1 + r * count .. (r + 1) * count
+    bool otherSeeds = false; // its differential tests try cases of their own (differentialSeeds)
 };
 
-// The seeds of a differential test of count cases on a build: the default
-// build's are 1..count, the small-buffer build tries as many others.
-inline uint64_t firstSeed(const SolverBuild& build, uint64_t count) { return 1 + uint64_t(build.seedRange) * count; }
+// The seeds of a differential test of count cases on a build: 1..count on
+// the default build (and on builds that differ from it in other switches,
+// which are compared on the same cases), count / 2 others after those on the
+// small-buffer build: cases of its own, at half the cost, so that the
+// release tests stay within their time.
+struct SeedRange {
+    uint64_t first, count;
+};
+inline SeedRange differentialSeeds(const SolverBuild& build, uint64_t count)
+{
+    return build.otherSeeds ? SeedRange{count + 1, count / 2} : SeedRange{1, count};
+}
 
 // A build shows as its name, which gtest_discover_tests puts at the end of
 // the name of each of its tests (for gtest itself they end in /0, /1, ...).
@@ -33,7 +42,7 @@ inline std::vector<SolverBuild> solverBuilds(const std::vector<SolverBuild>& mor
     std::vector<SolverBuild> builds{{"default", SOLVER, SOLVER_BUFFER_BYTES}};
     builds.insert(builds.end(), more.begin(), more.end());
 #if SMALLBUFFER_SUITES
-    builds.push_back({"smallbuffer", SOLVER_SMALLBUFFER, SMALLBUFFER_BYTES, 1});
+    builds.push_back({"smallbuffer", SOLVER_SMALLBUFFER, SMALLBUFFER_BYTES, true});
 #endif
     return builds;
 }
