@@ -159,39 +159,45 @@ constexpr unsigned char undecided = 0xff;
 
 // Sets the seats of a determined cycle from the differences: L steps of b from
 // seat p (which holds v) round to p again, each from a seat p to seat p+b
-// adding d(p) = differences[(p+k) mod n]. False when a seat would leave 0..1;
-// the values are checked once per stretch, by the or of all of them, which is
-// above 1 as soon as one is not 0 or 1 (they are unsigned: -1 is all ones).
+// adding d(p) = differences[(p+k) mod n]. False when a value has left 0..1 at
+// one of the checks, after every fourth step and after each step that wraps
+// round: the or of the values checked is above 1 as soon as one is not 0 or 1
+// (they are unsigned: -1 is all ones). A value that leaves 0..1 between checks
+// is left to checkAnswer, which fails then, as no seating makes it; a seat
+// gets only the low bit of its value, so it is 0 or 1 (never undecided, and
+// its cycle is not walked again) whatever the counts.
 static bool walk(unsigned char* seats, const signed char* differences, long long n, long long k, long long b,
                  long long L, long long p, int v)
 {
     const signed char* d = differences + k; // d[p] is d(p) while p + k < n
     unsigned value = unsigned(v), seen = value;
+    auto step = [&](long long from) { // from seat from to seat from + b, below n
+        value += unsigned(d[from]);
+        seats[from + b] = static_cast<unsigned char>(value & 1);
+    };
     for (long long togo = L * b; togo > 0 && seen <= 1;) { // the distance still to walk, b a step
-        if (p + b >= n) { // the step that wraps round the circle, on its own
-            value += unsigned(differences[stepOn(p, k, n)]);
-            p += b - n;
-            seats[p] = static_cast<unsigned char>(value);
-            seen |= value;
-            togo -= b;
-            continue;
-        }
         // A stretch of steps in which nothing wraps (p + b < n, so p + k < n),
-        // four at a time while four fit.
+        // four at a time while four fit; then the step that wraps round.
         long long from = p, end = std::min(n - b, p + togo);
-        auto step = [&](long long at) {
-            value += unsigned(d[at]);
-            seats[at + b] = static_cast<unsigned char>(value);
-            seen |= value;
-        };
         for (; p + 3 * b < end; p += 4 * b) {
             step(p);
             step(p + b);
             step(p + 2 * b);
             step(p + 3 * b);
+            seen |= value;
         }
-        for (; p < end; p += b) step(p);
+        for (; p < end; p += b) {
+            step(p);
+            seen |= value;
+        }
         togo -= p - from;
+        if (togo > 0) { // p + b >= n
+            value += unsigned(differences[stepOn(p, k, n)]);
+            p += b - n;
+            seats[p] = static_cast<unsigned char>(value & 1);
+            seen |= value;
+            togo -= b;
+        }
     }
     return seen <= 1;
 }
@@ -300,7 +306,8 @@ static bool rebuild(unsigned char* seats, const signed char* differences, int n,
         // seats hold b/c of each cycle (c divides b): cnt, and the count of
         // the first free cycle below b, globCnt.
         int cnt = b / c;
-        int globCnt = int((b - 1 - endOfFree(seats, c, 1) + 1) / c + 1);
+        long long firstFree = endOfFree(seats, c, 1) - 1;
+        int globCnt = int((b - 1 - firstFree) / c + 1); // its seats firstFree, firstFree + c, ... below b
         checkFreeCycle(globCnt, cnt);
         // The ones among seats 0..2k so far (the undecided seats of the free
         // cycles do not count); the free cycles make up the rest.
@@ -680,8 +687,9 @@ static size_t parseCounts(signed char* out, size_t max, long long& previous)
         // A count of 2 to 7 digits (" 1001049"), and a blank after it. Xor
         // with '0' turns the blank before into 0x10 and the digits into 0..9,
         // and digit bytes are checked as above.
-        uint64_t digitBytes = (0xf0f0f0f0f0f0f0f0ULL >> (8 * (7 - length))) & ~0xffULL; // bytes 1..length
-        while (length >= 2 && length <= 7 && parsed < max) {
+        bool someDigits = length >= 2 && length <= 7;
+        uint64_t digitBytes = someDigits ? (0xf0f0f0f0f0f0f0f0ULL >> (8 * (7 - length))) & ~0xffULL : 0; // 1..length
+        while (someDigits && parsed < max) {
             uint64_t x = load8(p) ^ 0x3030303030303030ULL;
             uint64_t bad = ((x | (x + 0x0606060606060606ULL)) & digitBytes) | ((x & 0xff) ^ 0x10);
             // With bad 0, p[0..length] are data, so p[length + 1] is at most
@@ -747,7 +755,10 @@ static Bytes<signed char> readCounts(int n, int k, int& first, int& middle)
 
 // ---- Output: through one reused buffer ----
 
-static char outBuf[1 << 16];
+// 256 KiB: few enough writes that their fixed cost is small, and small enough
+// to stay in the second-level cache between the text made in it and the copy
+// out of it (on 20 MB of text, 64 KiB took about 2.5 ms more, 1 MiB 2 ms).
+static char outBuf[1 << 18];
 static size_t outLen = 0;
 
 static void flushOut()
