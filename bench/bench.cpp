@@ -205,32 +205,51 @@ int main(int argc, char** argv)
             fs::rename(partial, answer);
         }
         double megabytes = double(fs::file_size(input) + (checker ? 2 * fs::file_size(answer) : 0)) / 1e6;
-        std::vector<double> solverTimes, floorTimes;
+        // The floor both ways (a digit at a time, and eight at a time for
+        // integers), each run right after the program; its time is the median
+        // of the faster way.
+        std::vector<std::vector<std::string>> floorArgs = {{task}};
+        if (task != "laugh") floorArgs.push_back({task, "wide"});
+        std::vector<double> solverTimes;
+        std::vector<std::vector<double>> floorTimes(floorArgs.size());
         long peakKiB = 0;
-        runSolverOnFile(FLOOR, task, input.string(), {task}); // warm the page cache
-        if (checker) runSolverOnFile(FLOOR, task, answer.string(), {task});
+        for (const auto& args : floorArgs) { // warm the page cache
+            runSolverOnFile(FLOOR, task, input.string(), args);
+            if (checker) runSolverOnFile(FLOOR, task, answer.string(), args);
+        }
         for (int r = 0; r < runs; r++) {
             RunResult s = checker ? runSolverOnFile(solver, task, input.string(),
                                                     {task + ".in", answer.string(), answer.string()})
                                   : runSolverOnFile(solver, task, input.string());
-            RunResult f = runSolverOnFile(FLOOR, task, input.string(), {task});
-            double floorSeconds = f.seconds;
-            for (int read = 0; checker && read < 2 && f.exitCode == 0; read++) {
-                f = runSolverOnFile(FLOOR, task, answer.string(), {task});
-                floorSeconds += f.seconds;
-            }
-            if (s.exitCode != 0 || f.exitCode != 0) {
-                fprintf(stderr, "bench: %s %s: %s\n", c.task.c_str(), c.gen.c_str(),
-                        (s.exitCode != 0 ? s : f).describe().c_str());
+            if (s.exitCode != 0) {
+                fprintf(stderr, "bench: %s %s: %s\n", c.task.c_str(), c.gen.c_str(), s.describe().c_str());
                 ok = false;
             }
             solverTimes.push_back(s.seconds);
-            floorTimes.push_back(floorSeconds);
             peakKiB = std::max(peakKiB, s.maxRssKiB);
+            for (size_t way = 0; way < floorArgs.size(); way++) {
+                RunResult f = runSolverOnFile(FLOOR, task, input.string(), floorArgs[way]);
+                double floorSeconds = f.seconds;
+                for (int read = 0; checker && read < 2 && f.exitCode == 0; read++) {
+                    f = runSolverOnFile(FLOOR, task, answer.string(), floorArgs[way]);
+                    floorSeconds += f.seconds;
+                }
+                if (f.exitCode != 0) {
+                    fprintf(stderr, "bench: floor on %s %s: %s\n", c.task.c_str(), c.gen.c_str(),
+                            f.describe().c_str());
+                    ok = false;
+                }
+                floorTimes[way].push_back(floorSeconds);
+            }
         }
-        double solverTime = median(solverTimes), floorTime = median(floorTimes);
-        printf("| %s | %s | %lld | %.1f | %.4f | %.1f | %.4f | %.2f |\n", c.task.c_str(), c.shape.c_str(), c.size,
-               megabytes, solverTime, peakKiB / 1024.0, floorTime, solverTime / floorTime);
+        double solverTime = median(solverTimes), floorTime = median(floorTimes[0]);
+        const char* floorWay = "digits";
+        if (floorTimes.size() > 1 && median(floorTimes[1]) < floorTime) {
+            floorTime = median(floorTimes[1]);
+            floorWay = "8-digit";
+        }
+        printf("| %s | %s | %lld | %.1f | %.4f | %.1f | %.4f %s | %.2f |\n", c.task.c_str(), c.shape.c_str(), c.size,
+               megabytes, solverTime, peakKiB / 1024.0, floorTime, floorWay, solverTime / floorTime);
         fflush(stdout);
         results.push_back({&c, megabytes, solverTime, floorTime, peakKiB / 1024.0});
     }

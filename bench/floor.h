@@ -45,15 +45,60 @@ inline uint64_t token(const char*& p)
     return (x ^ (0 - negative)) + negative;
 }
 
+// token, eight digits at a time: the same value and the same p, for every
+// token (at the stop byte p stays on it, which is also at or past the end).
+// Wide tokens read faster so; one- and two-digit ones slower, so the
+// benchmark's floor is the faster of the two on each input. Little-endian
+// machines only (the benchmark runs on one).
+//
+// The loads: a load of eight bytes at q follows only digits from q on, and
+// the stop byte (0) is not one, so it starts at or before the stop byte; the
+// buffer's 32 bytes of padding after it cover the rest. Bytes after the first
+// non-digit are ignored.
+inline uint64_t tokenWide(const char*& p)
+{
+    constexpr uint64_t zeros = 0x3030303030303030; // '0' in every byte
+    // Flags the bytes of x (input less '0') that are not digits: above 9 (x +
+    // 0x76 reaches 0x80) or above 0x7f. A flagged byte may carry into the next,
+    // but the lowest flag is exact.
+    auto nonDigits = [](uint64_t x) { return ((x + 0x7676767676767676) | x) & 0x8080808080808080; };
+    // Eight digits less '0', the first in the lowest byte, as a number:
+    // neighbours combine into 2-digit, then 4-digit, then the 8-digit value.
+    auto eightDigits = [](uint64_t x) {
+        x = x * 10 + (x >> 8);
+        return (((x & 0x000000FF000000FF) * (100 + (1000000ull << 32))) +
+                (((x >> 16) & 0x000000FF000000FF) * (1 + (10000ull << 32)))) >> 32;
+    };
+    static constexpr uint64_t pow10[9] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+    uint64_t negative = *p == '-';
+    const char* q = p + negative;
+    uint64_t x = 0;
+    for (;;) {
+        uint64_t w;
+        memcpy(&w, q, 8);
+        w ^= zeros;
+        uint64_t flags = nonDigits(w);
+        unsigned n = flags ? unsigned(std::countr_zero(flags)) / 8 : 8;
+        if (n == 0) break;
+        x = x * pow10[n] + eightDigits(w << (64 - 8 * n)); // the digits moved up, zeros before them
+        q += n;
+        if (n < 8) break;
+    }
+    p = q;
+    return (x ^ (0 - negative)) + negative;
+}
+
 // Reads the tokens of [p, end) that end before end, and returns where the
-// first one that does not (that the end cuts) begins: end if none.
+// first one that does not (that the end cuts) begins: end if none. Wide:
+// parse with tokenWide instead of token.
+template <bool Wide = false>
 inline const char* scanIntegers(const char* p, const char* end, Checksum& c)
 {
     uint64_t tokens = c.tokens, sum = c.sum; // kept in registers through the loop
     for (;;) {
         while (blank(*p)) ++p;
         const char* start = p;
-        uint64_t value = token(p);
+        uint64_t value = Wide ? tokenWide(p) : token(p);
         if (p >= end) {
             c.tokens = tokens, c.sum = sum;
             return start;
@@ -96,13 +141,14 @@ struct Floor {
         return got > 0;
     }
 
-    // Every token as an integer.
+    // Every token as an integer (Wide: through tokenWide).
+    template <bool Wide = false>
     Checksum integers()
     {
         Checksum c;
         const char* p = end;
         for (;;) {
-            const char* cut = scanIntegers(p, end, c);
+            const char* cut = scanIntegers<Wide>(p, end, c);
             bool any = cut != end;
             if (!refill(cut) && !any) return c;
             p = buf;

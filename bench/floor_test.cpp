@@ -58,8 +58,10 @@ Checksum referenceLaugh(const std::string& text)
     return c;
 }
 
+enum class Parse { bytes, wide, laugh };
+
 template <size_t Capacity>
-Checksum runFloor(const std::string& text, bool laugh)
+Checksum runFloor(const std::string& text, Parse parse)
 {
     FILE* file = tmpfile();
     EXPECT_NE(file, nullptr);
@@ -68,7 +70,9 @@ Checksum runFloor(const std::string& text, bool laugh)
     rewind(file);
     auto floor = std::make_unique<iofloor::Floor<Capacity>>(); // value-initialised: zero-filled
     floor->open(file);
-    Checksum c = laugh ? floor->laugh() : floor->integers();
+    Checksum c = parse == Parse::laugh  ? floor->laugh()
+                 : parse == Parse::wide ? floor->template integers<true>()
+                                        : floor->integers();
     fclose(file);
     return c;
 }
@@ -82,14 +86,17 @@ std::string show(const Checksum& c)
 template <size_t Capacity>
 void expectIntegers(const std::string& text, const std::string& what)
 {
-    EXPECT_EQ(show(runFloor<Capacity>(text, false)), show(referenceIntegers(text)))
+    std::string expected = show(referenceIntegers(text));
+    EXPECT_EQ(show(runFloor<Capacity>(text, Parse::bytes)), expected)
         << what << ", buffer " << Capacity << ", " << text.size() << " bytes";
+    EXPECT_EQ(show(runFloor<Capacity>(text, Parse::wide)), expected)
+        << what << ", eight digits at a time, buffer " << Capacity << ", " << text.size() << " bytes";
 }
 
 template <size_t Capacity>
 void expectLaugh(const std::string& text, const std::string& what)
 {
-    EXPECT_EQ(show(runFloor<Capacity>(text, true)), show(referenceLaugh(text)))
+    EXPECT_EQ(show(runFloor<Capacity>(text, Parse::laugh)), show(referenceLaugh(text)))
         << what << ", buffer " << Capacity << ", " << text.size() << " bytes";
 }
 

@@ -13,7 +13,10 @@ namespace {
 // The suites that read inputs run on every build (testsupport/builds.h).
 class LaughBuild : public testing::TestWithParam<SolverBuild> {
 protected:
-    RunResult run(const std::optional<std::string>& input) const { return runSolver(GetParam().exe, "laugh", input); }
+    RunResult run(const std::optional<std::string>& input, const RunOptions& options = {}) const
+    {
+        return runSolver(GetParam().exe, "laugh", input, options);
+    }
 };
 
 TEST_P(LaughBuild, WorkedCases)
@@ -79,7 +82,7 @@ TEST_P(LaughBuild, MatchesBruteForce)
         Rng rng(seed);
         std::string word = smallLaughWord(rng);
         std::string input = laughInput(word, rng);
-        RunResult r = run(input);
+        RunResult r = run(input, differentialRunOptions(seed));
         ASSERT_EQ(r.exitCode, 0) << "replay: laugh_gen " << seed << "\n" << r.describe();
         ASSERT_EQ(r.out, std::to_string(bruteLaugh(word)) + "\n") << "replay: laugh_gen " << seed << "\ninput: " << input;
     }

@@ -13,7 +13,10 @@ namespace {
 // The suites that read inputs run on every build (testsupport/builds.h).
 class PathBuild : public testing::TestWithParam<SolverBuild> {
 protected:
-    RunResult run(const std::optional<std::string>& input) const { return runSolver(GetParam().exe, "path", input); }
+    RunResult run(const std::optional<std::string>& input, const RunOptions& options = {}) const
+    {
+        return runSolver(GetParam().exe, "path", input, options);
+    }
 };
 
 TEST_P(PathBuild, WorkedCases)
@@ -125,7 +128,7 @@ TEST_P(PathBuild, MatchesReference)
                                      : e.errLine + "path: the answer (m / 2 + 1) * ((m + 1) / 2 + 1) for m = " +
                                            std::to_string(e.m) + " is outside the signed 64-bit range\n";
         std::string out = e.unfit < 0 && e.answer ? std::to_string(*e.answer) + "\n" : "";
-        RunResult r = run(input);
+        RunResult r = run(input, differentialRunOptions(seed));
         ASSERT_EQ(r.exitCode, out.empty() ? 1 : 0) << "replay: path_gen " << seed << "\n" << r.describe();
         ASSERT_EQ(r.err, err) << "replay: path_gen " << seed << "\ninput: " << input;
         ASSERT_EQ(r.out, out) << "replay: path_gen " << seed << "\ninput: " << input;

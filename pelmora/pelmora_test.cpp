@@ -18,7 +18,10 @@ RunResult run(const std::optional<std::string>& input) { return runSolver(SOLVER
 // buffer.
 class PelmoraBuild : public testing::TestWithParam<SolverBuild> {
 protected:
-    RunResult run(const std::string& input) const { return runSolver(GetParam().exe, "pelmora", input); }
+    RunResult run(const std::string& input, const RunOptions& options = {}) const
+    {
+        return runSolver(GetParam().exe, "pelmora", input, options);
+    }
 };
 class PelmoraInput : public PelmoraBuild {};
 
@@ -83,7 +86,7 @@ TEST_P(PelmoraBuild, MatchesBruteForce)
         Rng rng(seed);
         PelmoraCase c = smallPelmoraCase(rng);
         std::string input = pelmoraInput(c, rng);
-        RunResult r = run(input);
+        RunResult r = run(input, differentialRunOptions(seed));
         ASSERT_EQ(r.exitCode, 0) << "replay: pelmora_gen " << seed << "\n" << r.describe();
         ASSERT_EQ(r.out, std::to_string(brutePelmora(c.a, c.K)) + "\n")
             << "replay: pelmora_gen " << seed << "\ninput: " << input;
@@ -110,7 +113,7 @@ TEST(Pelmora, BuildsAgree)
         const char* const exe[2] = {SOLVER, SOLVER_PORTABLE};
         RunResult r[2];
         for (int b = 0; b < 2; b++) {
-            r[b] = runSolver(exe[b], "pelmora", input);
+            r[b] = runSolver(exe[b], "pelmora", input, differentialRunOptions(seed));
             ASSERT_EQ(r[b].exitCode, 0) << exe[b] << ", seed " << seed << "\n" << r[b].describe();
         }
         ASSERT_EQ(r[0].out, r[1].out) << "seed " << seed << "\ninput: " << input;

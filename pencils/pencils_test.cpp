@@ -15,7 +15,10 @@ namespace {
 // The suites that read inputs run on every build (testsupport/builds.h).
 class PencilsBuild : public testing::TestWithParam<SolverBuild> {
 protected:
-    RunResult run(const std::optional<std::string>& input) const { return runSolver(GetParam().exe, "pencils", input); }
+    RunResult run(const std::optional<std::string>& input, const RunOptions& options = {}) const
+    {
+        return runSolver(GetParam().exe, "pencils", input, options);
+    }
 };
 
 // Groups are written as "m v1 .. vm"; the expected answers come from the
@@ -106,7 +109,7 @@ TEST_P(PencilsBuild, MatchesBruteForce)
         Rng rng(seed);
         PencilsCase c = smallPencilsCase(rng);
         std::string input = pencilsInput(c, rng);
-        RunResult r = run(input);
+        RunResult r = run(input, differentialRunOptions(seed));
         ASSERT_EQ(r.exitCode, 0) << "replay: pencils_gen " << seed << "\n" << r.describe();
         ASSERT_EQ(r.out, std::to_string(brutePencils(c.groups, c.k)) + "\n")
             << "replay: pencils_gen " << seed << "\ninput: " << input;

@@ -23,7 +23,10 @@ RunResult run(const std::optional<std::string>& input) { return runSolver(SOLVER
 // The suites that read inputs run on every build (testsupport/builds.h).
 class SeatingBuild : public testing::TestWithParam<SolverBuild> {
 protected:
-    RunResult run(const std::optional<std::string>& input) const { return runSolver(GetParam().exe, "seating", input); }
+    RunResult run(const std::optional<std::string>& input, const RunOptions& options = {}) const
+    {
+        return runSolver(GetParam().exe, "seating", input, options);
+    }
 };
 
 std::string yes(const std::vector<int>& seats)
@@ -242,7 +245,7 @@ TEST_P(SeatingBuild, MatchesBruteForce)
         SeatingCase t = smallSeatingCase(rng);
         std::string input = seatingInput(t, rng);
         std::optional<std::vector<int>> expected = bruteSeating(t.n, t.k, t.counts);
-        RunResult r = run(input);
+        RunResult r = run(input, differentialRunOptions(seed));
         ASSERT_EQ(r.exitCode, 0) << "replay: seating_gen " << seed << "\n" << r.describe();
         if (!expected) {
             ASSERT_EQ(r.out, "NO\n") << "replay: seating_gen " << seed << "\ninput: " << input;

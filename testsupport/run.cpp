@@ -54,10 +54,11 @@ fs::path makeScratchDir(bool inMemory)
 // that a sanitizer report never looks like the solver's own exit status 1. A
 // run may preload a library of the tests (RunOptions::env), which would put
 // the sanitizer's runtime second in the list of libraries: it is told not to
-// refuse that.
-std::vector<std::string> childEnvironment()
+// refuse that. leakCheck: whether the leak check runs at exit.
+std::vector<std::string> childEnvironment(bool leakCheck)
 {
-    static const std::string asan = "ASAN_OPTIONS=exitcode=86:detect_leaks=1:verify_asan_link_order=0";
+    const std::string asan = std::string("ASAN_OPTIONS=exitcode=86:detect_leaks=") + (leakCheck ? "1" : "0") +
+                             ":verify_asan_link_order=0";
     static const std::string ubsan = "UBSAN_OPTIONS=halt_on_error=1:exitcode=87:print_stacktrace=1";
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
@@ -140,7 +141,7 @@ void runIn(const std::string& exe, const std::vector<std::string>& args, const f
     std::vector<char*> argv{const_cast<char*>(exe.c_str())};
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
-    std::vector<std::string> env = childEnvironment();
+    std::vector<std::string> env = childEnvironment(options.leakCheck);
     for (const std::string& extra : options.env) {
         std::string name = extra.substr(0, extra.find('=') + 1);
         std::erase_if(env, [&](const std::string& entry) { return entry.starts_with(name); });

@@ -32,6 +32,11 @@ struct RunOptions {
     // More environment entries for the run ("NAME=value"); each replaces the
     // caller's entry of that name.
     std::vector<std::string> env;
+    // Whether a sanitizer build checks for leaks at exit. The check costs
+    // about two thirds of a sanitized run of a small input (45 of 68 ms), so
+    // the differential tests, thousands of runs on valid inputs, make it on
+    // a share of their cases only (differentialRunOptions in builds.h).
+    bool leakCheck = true;
 };
 
 // Runs exe in a scratch directory (in /dev/shm where there is one and TMPDIR
