@@ -218,6 +218,11 @@ TEST_P(SeatingBuild, InputErrorsAndBounds)
     };
     std::vector<Rejection> rejections;
     for (const Case& c : cases) rejections.push_back({c.input, "seating: " + c.err + "\n"});
+    // A count longer than three reading buffers: the report shows the place
+    // and the first bytes of its start, not of the buffer it ends in.
+    const std::string longCount = "2" + std::string(3 * GetParam().bufferBytes, '1');
+    rejections.push_back({"3 0\n1 " + longCount + " 0", "seating: seating.in:2:3: counts[1]: " + longCount.substr(0, 40) +
+                                                           "... is out of range [-2147483648, 2147483647]\n"});
     expectRejections(GetParam().exe, "seating", rejections);
 }
 
@@ -323,10 +328,13 @@ TEST_P(SeatingBuild, InputFormsAcrossBuffers)
     EXPECT_EQ(got.out, expected.out);
     EXPECT_EQ(got.out.substr(0, 4), "YES\n");
 
-    // counts[i] is on line i + 2, the blanks before counts[0].
+    // counts[i] is on line i + 2, the blanks before counts[0]. Lines of 2
+    // and 3 bytes put line feeds at every offset of a 16-byte lane (the
+    // reports count line feeds sixteen lanes at a time).
     const int at = t.n / 10 * 9;
     std::string bad = head + std::string(2 * B + 5, ' ');
-    for (int i = 0; i < t.n; i++) bad += (i == at ? std::string("1x") : std::to_string(t.counts[i])) + "\n";
+    for (int i = 0; i < t.n; i++)
+        bad += (i == at ? std::string("1x") : std::to_string(t.counts[i])) + (i % 3 ? "\n" : " \n");
     RunResult r = run(bad);
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.out, "");
