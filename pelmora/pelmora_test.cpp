@@ -169,8 +169,10 @@ TEST_P(PelmoraInput, InputErrors)
         {"3 x 1 2 3\n", "pelmora: pelmora.in:1:3: K: expected an integer, found \"x\"\n"},
         {"2 3000000000 1 2\n", "pelmora: pelmora.in:1:3: K: 3000000000 is out of range [-2147483648, 2147483647]\n"},
         {"8 0\n1 2 3 4 5 6 7 7.5\n", "pelmora: pelmora.in:2:15: a[7]: expected an integer, found \"7.5\"\n"},
-        // A quote, a backslash, DEL and a control byte are shown escaped.
-        {"1 0 a\"\\\x7f\x01 \n", "pelmora: pelmora.in:1:5: a[0]: expected an integer, found \"a\\x22\\x5c\\x7f\\x01\"\n"},
+        // A quote, a backslash, DEL and control bytes are shown escaped; the
+        // printable bytes next to them ('!', '~') as they are.
+        {"1 0 a\"\\\x7f\x01\x1f!~ \n",
+         "pelmora: pelmora.in:1:5: a[0]: expected an integer, found \"a\\x22\\x5c\\x7f\\x01\\x1f!~\"\n"},
         {"3 0 1 -2147483649 1\n", "pelmora: pelmora.in:1:7: a[1]: -2147483649 is out of range [-2147483648, 2147483647]\n"},
         {"4 0 1 2\n", "pelmora: pelmora.in:2:1: a[2]: expected an integer, found end of file\n"},
     });
