@@ -23,6 +23,12 @@
 // for its pair, 8 for the sorts' scratch (freed before the sweep), 4 for the
 // greatest value of each rank and a bit, each array from 128 KiB up in whole
 // 2 MiB pages.
+// Judges build with -O2, at which GCC left this program up to 10% slower than
+// at -O3 in paired runs (10^7 values, k = n/2), so the whole file, headers
+// included, asks for -O3. Clang has no such pragma.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC optimize("O3")
+#endif
 #include <algorithm>
 #include <bit>
 #include <cerrno>
