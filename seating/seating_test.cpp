@@ -328,18 +328,25 @@ TEST_P(SeatingBuild, InputFormsAcrossBuffers)
     EXPECT_EQ(got.out, expected.out);
     EXPECT_EQ(got.out.substr(0, 4), "YES\n");
 
-    // counts[i] is on line i + 2, the blanks before counts[0]. Lines of 2
-    // and 3 bytes put line feeds at every offset of a 16-byte lane (the
-    // reports count line feeds sixteen lanes at a time).
-    const int at = t.n / 10 * 9;
-    std::string bad = head + std::string(2 * B + 5, ' ');
-    for (int i = 0; i < t.n; i++)
-        bad += (i == at ? std::string("1x") : std::to_string(t.counts[i])) + (i % 3 ? "\n" : " \n");
-    RunResult r = run(bad);
-    EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "seating: seating.in:" + std::to_string(at + 2) + ":1: counts[" + std::to_string(at) +
-                         "]: expected an integer, found \"1x\"\n");
+    // counts[i] is on line i + 2, the blanks before counts[0]. Lines of 2 to
+    // 4 bytes at random put line feeds at every offset of a 16-byte lane and
+    // of a 128-byte chunk with no period (the reports count line feeds 128
+    // bytes at a time, sixteen lanes each; with a periodic layout, a count
+    // that skipped some offsets and counted others twice came out right),
+    // and the bad count at eight places in a row ends the counted bytes at as
+    // many offsets.
+    for (int at = t.n / 10 * 9; at < t.n / 10 * 9 + 8; at++) {
+        Rng lines{uint64_t(at)};
+        std::string bad = head + std::string(2 * B + 5, ' ');
+        for (int i = 0; i < t.n; i++)
+            bad += (i == at ? std::string("1x") : std::to_string(t.counts[i])) +
+                   std::string(size_t(lines.between(0, 2)), ' ') + "\n";
+        RunResult r = run(bad);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "seating: seating.in:" + std::to_string(at + 2) + ":1: counts[" + std::to_string(at) +
+                             "]: expected an integer, found \"1x\"\n");
+    }
 }
 
 TEST_P(SeatingBuild, DamagedInputs)
