@@ -1,8 +1,8 @@
 // laugh: the greatest length of a stretch of the word in which every character
 // is "a" or "h" and no two neighbours are equal; the word must have exactly the
 // declared length n. Time O(|word|), one pass over the bytes as read; memory O(1).
-#if defined(__GNUC__) && !defined(__clang__) // GCC at -O2, as judges build, left the word scan up to a quarter
-#pragma GCC optimize("O3") // slower than at -O3 in most paired runs: the whole file, headers included, asks for -O3
+#if defined(__GNUC__) && !defined(__clang__) // why: see the comment above the includes
+#pragma GCC optimize("O3")
 #endif
 // Input laugh.in: n, then the word. Output laugh.out: one number.
 static const char* const taskName = "laugh";
@@ -11,6 +11,11 @@ static const char* const outName = "laugh.out";
 [[noreturn]] void checkFailed(const char* condition, int line);
 void checkLength(long long wordLength, int n) { if (wordLength != n) checkFailed("(int)s.size() == n", __LINE__); } // stays on line 12: the report names it
 
+// The pragma at the top: GCC at -O2, as judges build, left the word scan up to
+// a quarter slower than at -O3 in most paired runs, so the whole file, headers
+// included, asks for -O3 (clang has no such pragma; before the includes is the
+// only place where it speeds the scan up). The includes come after
+// checkLength, which must stay on line 12.
 #include <cerrno>
 #include <climits>
 #include <cstdio>
