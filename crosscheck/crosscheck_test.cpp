@@ -1,14 +1,21 @@
 // Examples: every examples/<task>.in answers examples/<task>.out.
 //
-// Cross: every <task>/<task>.cpp compiled alone, as a judge compiles it, by
-// clang++ and by MinGW-w64 g++ for 64-bit Windows, and run on a small table of
-// inputs next to the solver of this build (the Linux build). The clang build
-// answers exactly as the Linux build does. The Windows build runs under wine,
-// all the cases of one task in one wine process; its task files are text
-// streams, so its answer is the Linux answer with every line end written as
-// CR LF, and its stderr is compared with the Linux build's modulo CR LF. The
-// compilers and wine are looked up on PATH: a test whose tool is missing says
-// so and is skipped.
+// Cross: every <task>/<task>.cpp compiled alone, as a judge compiles it, with
+// -O2 -Wall -Wextra -Werror, and run on a small table of inputs next to the
+// solver of this build (the Linux build, g++ as C++20):
+// - Clang: clang++ as C++20 and as C++17; Gcc17: g++ as C++17. Each answers
+//   exactly as the Linux build does.
+// - Linux32: g++ -m32 -static as C++17 and C++20, run under qemu-i386, answers
+//   exactly as the Linux build does, on the table and (the C++17 build) on the
+//   differential test's first inputs; pelmora's portable searches too.
+// - Windows: MinGW-w64 g++ for 64-bit Windows, run under wine, all the cases of
+//   one task in one wine process; its task files are text streams, so its
+//   answer is the Linux answer with every line end written as CR LF, and its
+//   stderr is compared with the Linux build's modulo CR LF.
+// - Windows32: MinGW-w64 g++ for 32-bit Windows, compiled only (wine cannot run
+//   32-bit programs on this machine's kernel).
+// The compilers, qemu-i386 and wine are looked up on PATH: a test whose tool
+// is missing says so and is skipped.
 #include "testsupport/run.h"
 #include "testsupport/sweep.h"
 
@@ -33,6 +40,11 @@ namespace {
 const std::map<std::string, std::string> linuxBuilds = {
     {"pelmora", SOLVER_pelmora}, {"pencils", SOLVER_pencils}, {"seating", SOLVER_seating},
     {"laugh", SOLVER_laugh},     {"path", SOLVER_path},
+};
+
+const std::map<std::string, std::string> generators = {
+    {"pelmora", GEN_pelmora}, {"pencils", GEN_pencils}, {"seating", GEN_seating},
+    {"laugh", GEN_laugh},     {"path", GEN_path},
 };
 
 const fs::path sourceDir = SOURCE_DIR;
@@ -189,21 +201,123 @@ void compileAlone(const std::string& compiler, const std::string& flags, const s
     EXPECT_EQ(c.output, "") << compiler << " " << flags << " " << task << ".cpp:\n" << c.output;
 }
 
+// A build of one task made by another compiler or for another target, run
+// on the task's table next to the Linux build and, for sample > 0, on the
+// differential test's first inputs (<task>_gen <seed> for seeds 1..sample,
+// which the task's own tests check against the brute force on the Linux
+// build). runner: "" to run the build itself, or an emulator to run it under.
+struct OtherBuild {
+    std::string what;  // for the messages: compiler, flags and target
+    std::string compiler, flags, runner;
+    int sample = 0;
+};
+
+// What runs exe: exe itself, or, under an emulator, a script beside it that
+// starts exe there (a program of its own for the runs).
+std::string runnable(const fs::path& exe, const std::string& runner)
+{
+    if (runner.empty()) return exe.string();
+    fs::path script = exe.string() + ".sh";
+    writeFile(script, "#!/bin/sh\nexec " + quote(runner) + " " + quote(exe.string()) + " \"$@\"\n");
+    fs::permissions(script, fs::perms::owner_all);
+    return script.string();
+}
+
+// Compiles each build alone, then runs it on the task's table and sample;
+// every run answers exactly as the Linux build does.
+void checkBuilds(const std::string& task, const std::vector<OtherBuild>& builds, const fs::path& dir)
+{
+    for (size_t b = 0; b < builds.size(); b++) {
+        const OtherBuild& build = builds[b];
+        fs::path exe = dir / (task + "-" + std::to_string(b));
+        compileAlone(build.compiler, build.flags, task, exe);
+        ASSERT_TRUE(fs::exists(exe)) << build.what;
+        std::string run = runnable(exe, build.runner);
+        auto compare = [&](const std::string& what, const std::optional<std::string>& input) {
+            RunResult expected = runSolver(linuxBuilds.at(task), task, input);
+            RunResult got = runSolver(run, task, input);
+            EXPECT_EQ(got.exitCode, expected.exitCode) << build.what << ", " << what << ": " << got.describe();
+            EXPECT_EQ(got.out, expected.out) << build.what << ", " << what;
+            EXPECT_EQ(got.err, expected.err) << build.what << ", " << what;
+        };
+        for (const Case& c : casesOf(task)) compare(shown(c), c.input);
+        for (int seed = 1; seed <= build.sample; seed++) {
+            Command gen = runCommand(quote(generators.at(task)) + " " + std::to_string(seed), exe.string() + ".in");
+            ASSERT_EQ(gen.status, 0) << task << "_gen " << seed << ":\n" << gen.output;
+            compare(task + "_gen " + std::to_string(seed), gen.output);
+        }
+    }
+}
+
+// clang++ as C++20 and C++17, and g++ as C++17 (the Linux build is g++'s C++20).
 TEST_P(Cross, Clang)
 {
     const std::string task = GetParam();
     std::string clang = findProgram({"clang++"});
-    if (clang.empty()) GTEST_SKIP() << "clang++ not found on PATH: the clang build of " << task << " is not checked";
-    fs::path exe = workDir / "clang" / task;
-    compileAlone(clang, "-std=c++20 -O2 -Wall -Wextra -Werror", task, exe);
-    ASSERT_TRUE(fs::exists(exe));
-    for (const Case& c : casesOf(task)) {
-        RunResult expected = runSolver(linuxBuilds.at(task), task, c.input);
-        RunResult got = runSolver(exe.string(), task, c.input);
-        EXPECT_EQ(got.exitCode, expected.exitCode) << shown(c) << ": " << got.describe();
-        EXPECT_EQ(got.out, expected.out) << shown(c);
-        EXPECT_EQ(got.err, expected.err) << shown(c);
-    }
+    if (clang.empty()) GTEST_SKIP() << "clang++ not found on PATH: the clang builds of " << task << " are not checked";
+    const std::string flags = "-O2 -Wall -Wextra -Werror";
+    checkBuilds(task,
+                {{"clang++ -std=c++20", clang, "-std=c++20 " + flags, ""},
+                 {"clang++ -std=c++17", clang, "-std=c++17 " + flags, ""}},
+                workDir / "clang");
+}
+
+TEST_P(Cross, Gcc17)
+{
+    const std::string task = GetParam();
+    std::string gcc = findProgram({"g++"});
+    if (gcc.empty()) GTEST_SKIP() << "g++ not found on PATH: the C++17 build of " << task << " is not checked";
+    checkBuilds(task, {{"g++ -std=c++17", gcc, "-std=c++17 -O2 -Wall -Wextra -Werror", ""}}, workDir / "gcc17");
+}
+
+// Whether compiler builds a static program with these flags (a 32-bit build
+// needs the 32-bit libraries: Debian's g++-multilib).
+bool canBuild(const std::string& compiler, const std::string& flags, const fs::path& dir)
+{
+    fs::create_directories(dir);
+    writeFile(dir / "probe.cpp", "#include <cstdio>\nint main() { std::puts(\"\"); }\n");
+    return runCommand(quote(compiler) + " " + flags + " -o " + quote((dir / "probe").string()) + " " +
+                          quote((dir / "probe.cpp").string()),
+                      dir / "probe.log")
+               .status == 0;
+}
+
+// 32-bit x86 Linux, as C++17 and C++20, run under qemu-i386 (this machine's
+// kernel may not run 32-bit programs itself): the table on both, a sample of
+// the differential test's inputs on the C++17 build. pelmora's portable
+// searches (-DPELMORA_PORTABLE) are built and sampled too, beside the AVX2
+// ones that it takes where the processor has them.
+TEST_P(Cross, Linux32)
+{
+    const std::string task = GetParam();
+    std::string gcc = findProgram({"g++"}), qemu = findProgram({"qemu-i386"});
+    const std::string flags = "-m32 -static -O2 -Wall -Wextra -Werror";
+    fs::path dir = workDir / "linux32";
+    if (gcc.empty() || !canBuild(gcc, flags, dir))
+        GTEST_SKIP() << "g++ -m32 cannot build a static program here (g++-multilib missing?): the 32-bit build of "
+                     << task << " is not checked";
+    if (qemu.empty())
+        GTEST_SKIP() << "qemu-i386 not found on PATH (Debian's qemu-user): the 32-bit build of " << task
+                     << " is not run";
+    const int sample = 100;
+    std::vector<OtherBuild> builds = {{"g++ -m32 -std=c++17", gcc, "-std=c++17 " + flags, qemu, sample},
+                                      {"g++ -m32 -std=c++20", gcc, "-std=c++20 " + flags, qemu}};
+    if (task == "pelmora")
+        builds.push_back({"g++ -m32 -std=c++17 -DPELMORA_PORTABLE", gcc, "-std=c++17 -DPELMORA_PORTABLE " + flags,
+                          qemu, sample});
+    checkBuilds(task, builds, dir);
+}
+
+// 32-bit Windows: compiled only (wine may not run 32-bit programs here).
+TEST_P(Cross, Windows32)
+{
+    const std::string task = GetParam();
+    std::string mingw = findProgram({"i686-w64-mingw32-g++-posix"});
+    if (mingw.empty())
+        GTEST_SKIP() << "i686-w64-mingw32-g++-posix not found on PATH: the 32-bit Windows build of " << task
+                     << " is not checked";
+    compileAlone(mingw, "-std=c++17 -O2 -static -Wall -Wextra -Werror", task,
+                 workDir / "windows32" / (task + ".exe"));
 }
 
 // The Windows path of a file of this machine (wine shows / as drive Z:).
@@ -343,21 +457,63 @@ std::vector<CheckRun> runChecks(const std::string& exe, const fs::path& dir, con
 
 std::string shown(const CheckCase& c) { return c.what; }
 
+// Builds seating_check alone with each compiler, flags and runner of builds
+// and checks that every build judges every case as the Linux build does.
+void checkCheckerBuilds(const std::vector<OtherBuild>& builds, const fs::path& dir)
+{
+    std::vector<CheckCase> cases = checkCases();
+    std::vector<CheckRun> expected = runChecks(CHECKER_seating, dir / "seating_check-linux", cases);
+    for (size_t i = 0; i < cases.size(); i++)
+        EXPECT_EQ(expected[i].status, cases[i].verdict) << shown(cases[i]) << ", stderr: " << expected[i].err;
+    for (size_t b = 0; b < builds.size(); b++) {
+        const OtherBuild& build = builds[b];
+        fs::path exe = dir / ("seating_check-" + std::to_string(b));
+        compileAlone(build.compiler, build.flags, "seating", exe, "", "seating_check");
+        ASSERT_TRUE(fs::exists(exe)) << build.what;
+        std::string run = runnable(exe, build.runner);
+        std::vector<CheckRun> got = runChecks(run, dir / ("seating_check-runs-" + std::to_string(b)), cases);
+        for (size_t i = 0; i < cases.size(); i++) {
+            EXPECT_EQ(got[i].status, expected[i].status) << build.what << ", " << shown(cases[i])
+                                                         << ", stderr: " << got[i].err;
+            EXPECT_EQ(got[i].err, expected[i].err) << build.what << ", " << shown(cases[i]);
+        }
+    }
+}
+
 TEST(Checker, Clang)
 {
     std::string clang = findProgram({"clang++"});
-    if (clang.empty()) GTEST_SKIP() << "clang++ not found on PATH: the clang build of seating_check is not checked";
-    fs::path exe = workDir / "clang" / "seating_check";
-    compileAlone(clang, "-std=c++20 -O2 -Wall -Wextra -Werror", "seating", exe, "", "seating_check");
-    ASSERT_TRUE(fs::exists(exe));
-    std::vector<CheckCase> cases = checkCases();
-    std::vector<CheckRun> expected = runChecks(CHECKER_seating, workDir / "clang" / "seating_check-linux", cases);
-    std::vector<CheckRun> got = runChecks(exe.string(), workDir / "clang" / "seating_check-runs", cases);
-    for (size_t i = 0; i < cases.size(); i++) {
-        EXPECT_EQ(expected[i].status, cases[i].verdict) << shown(cases[i]) << ", stderr: " << expected[i].err;
-        EXPECT_EQ(got[i].status, expected[i].status) << shown(cases[i]) << ", stderr: " << got[i].err;
-        EXPECT_EQ(got[i].err, expected[i].err) << shown(cases[i]);
-    }
+    if (clang.empty()) GTEST_SKIP() << "clang++ not found on PATH: the clang builds of seating_check are not checked";
+    const std::string flags = "-O2 -Wall -Wextra -Werror";
+    checkCheckerBuilds({{"clang++ -std=c++20", clang, "-std=c++20 " + flags, ""},
+                        {"clang++ -std=c++17", clang, "-std=c++17 " + flags, ""}},
+                       workDir / "clang");
+}
+
+// g++ as C++17; as 32-bit Linux (C++17 and C++20, under qemu-i386) where it
+// can; as 32-bit Windows, compiled only.
+TEST(Checker, OtherTargets)
+{
+    std::string gcc = findProgram({"g++"}), qemu = findProgram({"qemu-i386"});
+    if (gcc.empty()) GTEST_SKIP() << "g++ not found on PATH: the other builds of seating_check are not checked";
+    const std::string flags = "-O2 -Wall -Wextra -Werror", flags32 = "-m32 -static " + flags;
+    std::vector<OtherBuild> builds = {{"g++ -std=c++17", gcc, "-std=c++17 " + flags, ""}};
+    if (!canBuild(gcc, flags32, workDir / "linux32"))
+        std::cout << "g++ -m32 cannot build a static program here (g++-multilib missing?): the 32-bit build of "
+                     "seating_check is not checked\n";
+    else if (qemu.empty())
+        std::cout << "qemu-i386 not found on PATH (Debian's qemu-user): the 32-bit build of seating_check is not run\n";
+    else
+        for (const char* standard : {"-std=c++17 ", "-std=c++20 "})
+            builds.push_back({std::string("g++ -m32 ") + standard, gcc, standard + flags32, qemu});
+    checkCheckerBuilds(builds, workDir / "other");
+    std::string mingw = findProgram({"i686-w64-mingw32-g++-posix"});
+    if (mingw.empty())
+        std::cout << "i686-w64-mingw32-g++-posix not found on PATH: the 32-bit Windows build of seating_check is "
+                     "not checked\n";
+    else
+        compileAlone(mingw, "-std=c++17 -O2 -static " + flags, "seating", workDir / "windows32" / "seating_check.exe",
+                     "", "seating_check");
 }
 
 TEST(Checker, Windows)

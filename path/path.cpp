@@ -300,33 +300,61 @@ static inline long long readInt(long long lo, long long hi, const char* item, lo
 
 // ---- The formula ----
 
-static bool fitsIn64(__int128 v) { return v >= LLONG_MIN && v <= LLONG_MAX; }
+// The four values and the answer are formed in 64 bits, each shown to fit
+// before it is formed, so that nothing wraps; no wider type is needed (none
+// is there on a 32-bit target). Unsigned arithmetic wraps by definition, and
+// a result that fits comes back exactly when converted to signed.
 
-// The four derived values; each is formed exactly and must fit in 64 bits.
+// a - b, when it fits.
+static bool difference(long long a, long long b, long long& result)
+{
+    if (b < 0 ? a > LLONG_MAX + b : a < LLONG_MIN + b) return false;
+    result = a - b;
+    return true;
+}
+
+// 4 * v + c for c from -3 to 3, when it fits. LLONG_MAX is 4 * (2^61 - 1) + 3
+// and LLONG_MIN is 4 * -2^61, so 4v + c fits exactly for v from -2^61 (one
+// more when c < 0) to 2^61 - 1 (one more when c < 0 as well).
+static bool fourTimesPlus(long long v, int c, long long& result)
+{
+    const long long quarter = 1LL << 61;
+    if (v < -quarter + (c < 0) || v > quarter - 1 + (c < 0)) return false;
+    result = (long long)(4 * (unsigned long long)v + (unsigned long long)c);
+    return true;
+}
+
+// The four derived values; each must fit in 64 bits.
 static void derive(const long long x[4], long long d[4])
 {
     static const char* const formulas[4] = {"d1 = 4 * (x1 - x3)", "d2 = 4 * x4 - 3", "d3 = 4 * x3 - 2",
                                             "d4 = 4 * (x2 - x4) + 3"};
-    __int128 exact[4] = {
-        4 * ((__int128)x[0] - x[2]),
-        4 * (__int128)x[3] - 3,
-        4 * (__int128)x[2] - 2,
-        4 * ((__int128)x[1] - x[3]) + 3,
+    long long x13 = 0, x24 = 0;
+    bool fits[4] = {
+        difference(x[0], x[2], x13) && fourTimesPlus(x13, 0, d[0]),
+        fourTimesPlus(x[3], -3, d[1]),
+        fourTimesPlus(x[2], -2, d[2]),
+        difference(x[1], x[3], x24) && fourTimesPlus(x24, 3, d[3]),
     };
-    for (int i = 0; i < 4; i++) {
-        if (!fitsIn64(exact[i])) fail(std::string(formulas[i]) + " is outside the signed 64-bit range");
-        d[i] = (long long)exact[i];
-    }
+    for (int i = 0; i < 4; i++)
+        if (!fits[i]) fail(std::string(formulas[i]) + " is outside the signed 64-bit range");
 }
 
-// (m / 2 + 1) * ((m + 1) / 2 + 1), formed exactly; false when it does not fit.
+// (m / 2 + 1) * ((m + 1) / 2 + 1), when it fits. Both factors lie within
+// 2^62 + 1 of 0; their product fits when its magnitude is at most 2^63 - 1,
+// or 2^63 when it is negative.
 static bool pathCount(long long m, long long& answer)
 {
-    __int128 p = (__int128)m / 2 + 1;
-    __int128 q = ((__int128)m + 1) / 2 + 1;
-    __int128 product = p * q;
-    answer = (long long)product;
-    return fitsIn64(product);
+    long long p = m / 2 + 1;
+    long long q = (m >= 0 ? m / 2 + (m & 1) : (m + 1) / 2) + 1; // (m + 1) / 2 + 1 without forming m + 1
+    bool negative = (p < 0) != (q < 0);
+    unsigned long long up = p < 0 ? 0 - (unsigned long long)p : (unsigned long long)p;
+    unsigned long long uq = q < 0 ? 0 - (unsigned long long)q : (unsigned long long)q;
+    unsigned long long limit = negative ? 1ULL << 63 : (1ULL << 63) - 1;
+    if (uq != 0 && up > limit / uq) return false;
+    unsigned long long product = up * uq;
+    answer = (long long)(negative ? 0 - product : product);
+    return true;
 }
 
 int main()
@@ -335,7 +363,7 @@ int main()
     long long x[4];
     for (int i = 0; i < 4; i++) x[i] = readInt(LLONG_MIN, LLONG_MAX, "x%lld", i + 1);
 
-    long long d[4];
+    long long d[4] = {};
     derive(x, d);
     fprintf(stderr, "%lld %lld %lld %lld\n", d[0], d[1], d[2], d[3]);
 

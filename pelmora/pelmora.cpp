@@ -21,7 +21,6 @@
 #pragma GCC optimize("O3")
 #endif
 #include <algorithm>
-#include <bit>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -336,6 +335,51 @@ static inline long long readInt(long long lo, long long hi, const char* item, lo
 }
 // ---- end of input ----
 
+// ---- bits: the same in every file that carries it ----
+// Bit counts and the byte order, the same in C++17 and C++20 (whose <bit> has
+// them): a compiler builtin where there is one, and beside it a plain loop,
+// which a build with -DPLAIN_BITS takes everywhere (the tests run such a
+// build, so that the loops are not code that nothing runs). A program uses
+// what it needs of them. Edit this block in one file, then copy it to the
+// others with tools/sync-input-block <task>.
+#if (defined(__GNUC__) || defined(__clang__)) && !defined(PLAIN_BITS)
+// The zero bits below the lowest one bit of x; 64 when x is 0.
+[[maybe_unused]] static inline int countTrailingZeros(unsigned long long x) { return x ? __builtin_ctzll(x) : 64; }
+// The zero bits above the highest one bit of x; 64 when x is 0.
+[[maybe_unused]] static inline int countLeadingZeros(unsigned long long x) { return x ? __builtin_clzll(x) : 64; }
+#else
+[[maybe_unused]] static inline int countTrailingZeros(unsigned long long x)
+{
+    int zeros = 0;
+    while (zeros < 64 && !(x >> zeros & 1)) zeros++;
+    return zeros;
+}
+[[maybe_unused]] static inline int countLeadingZeros(unsigned long long x)
+{
+    int zeros = 0;
+    while (zeros < 64 && !(x >> (63 - zeros) & 1)) zeros++;
+    return zeros;
+}
+#endif
+
+// The bits that x needs: 0 for 0, floor(log2 x) + 1 otherwise.
+[[maybe_unused]] static inline int bitWidth(unsigned long long x) { return 64 - countLeadingZeros(x); }
+
+// True where a number's lowest byte comes first in memory. The plain way
+// looks at the bytes of 1; compilers fold it to a constant as well.
+[[maybe_unused]] static inline bool littleEndian()
+{
+#if defined(__BYTE_ORDER__) && defined(__ORDER_LITTLE_ENDIAN__) && !defined(PLAIN_BITS)
+    return __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__;
+#else
+    const unsigned one = 1;
+    unsigned char first;
+    memcpy(&first, &one, 1);
+    return first == 1;
+#endif
+}
+// ---- end of bits ----
+
 // ---- Memory ----
 
 // Room for bytes, not yet touched. On Linux the block starts on a 2 MiB
@@ -381,7 +425,7 @@ static int* readValues(int n)
 // ---- The table: rows of n ints, shared by rangeMax and then jump ----
 
 // floor(log2 k) for k >= 1.
-static inline int floorLog(size_t k) { return int(std::bit_width(k)) - 1; }
+static inline int floorLog(size_t k) { return int(bitWidth(k)) - 1; }
 
 // The table has rows 0 .. floorLog(n): no range is longer than n and no tree
 // is taller, so no search or climb needs a higher row. Row 0 is filled at
@@ -576,7 +620,7 @@ static inline int climbTopRow(size_t first, size_t count, int rows)
     int top = 0;
     for (size_t t = 0; t < count; t++) {
         int d = length[first + t] - 1;
-        if (d > 1) top = std::max(top, std::min(rows - 1, int(std::bit_width(unsigned(d - 1)))));
+        if (d > 1) top = std::max(top, std::min(rows - 1, int(bitWidth(unsigned(d - 1)))));
     }
     return top;
 }
@@ -594,7 +638,7 @@ static inline long long groupGain(size_t first, size_t count, const int* cur, in
         size_t i = first + t;
         int steps = length[i] - length[cur[t]];
         best = std::max(best, (long long)steps * (long long)i + sumPath[cur[t]] - sumPath[i]);
-        if (cur[t] != root[i]) start = std::max(start, int(std::bit_width(unsigned(steps))));
+        if (cur[t] != root[i]) start = std::max(start, int(bitWidth(unsigned(steps))));
     }
     return best;
 }

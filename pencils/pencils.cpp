@@ -30,7 +30,6 @@
 #pragma GCC optimize("O3")
 #endif
 #include <algorithm>
-#include <bit>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
@@ -336,6 +335,51 @@ static inline long long readInt(long long lo, long long hi, const char* item, lo
 }
 // ---- end of input ----
 
+// ---- bits: the same in every file that carries it ----
+// Bit counts and the byte order, the same in C++17 and C++20 (whose <bit> has
+// them): a compiler builtin where there is one, and beside it a plain loop,
+// which a build with -DPLAIN_BITS takes everywhere (the tests run such a
+// build, so that the loops are not code that nothing runs). A program uses
+// what it needs of them. Edit this block in one file, then copy it to the
+// others with tools/sync-input-block <task>.
+#if (defined(__GNUC__) || defined(__clang__)) && !defined(PLAIN_BITS)
+// The zero bits below the lowest one bit of x; 64 when x is 0.
+[[maybe_unused]] static inline int countTrailingZeros(unsigned long long x) { return x ? __builtin_ctzll(x) : 64; }
+// The zero bits above the highest one bit of x; 64 when x is 0.
+[[maybe_unused]] static inline int countLeadingZeros(unsigned long long x) { return x ? __builtin_clzll(x) : 64; }
+#else
+[[maybe_unused]] static inline int countTrailingZeros(unsigned long long x)
+{
+    int zeros = 0;
+    while (zeros < 64 && !(x >> zeros & 1)) zeros++;
+    return zeros;
+}
+[[maybe_unused]] static inline int countLeadingZeros(unsigned long long x)
+{
+    int zeros = 0;
+    while (zeros < 64 && !(x >> (63 - zeros) & 1)) zeros++;
+    return zeros;
+}
+#endif
+
+// The bits that x needs: 0 for 0, floor(log2 x) + 1 otherwise.
+[[maybe_unused]] static inline int bitWidth(unsigned long long x) { return 64 - countLeadingZeros(x); }
+
+// True where a number's lowest byte comes first in memory. The plain way
+// looks at the bytes of 1; compilers fold it to a constant as well.
+[[maybe_unused]] static inline bool littleEndian()
+{
+#if defined(__BYTE_ORDER__) && defined(__ORDER_LITTLE_ENDIAN__) && !defined(PLAIN_BITS)
+    return __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__;
+#else
+    const unsigned one = 1;
+    unsigned char first;
+    memcpy(&first, &one, 1);
+    return first == 1;
+#endif
+}
+// ---- end of bits ----
+
 // ---- Memory ----
 
 // The large arrays (an item per group) take their memory from hugeAllocate:
@@ -463,7 +507,7 @@ static inline const char* quickInt(const char* p, const char*& start, long long&
     memcpy(&x, q, 8);
     x ^= zeros;
     uint64_t flags = nonDigits(x);
-    unsigned digits = flags ? unsigned(std::countr_zero(flags)) / 8 : 8;
+    unsigned digits = flags ? unsigned(countTrailingZeros(flags)) / 8 : 8;
     if (digits == 0) return nullptr;
     uint64_t magnitude = eightDigits(x << (64 - 8 * digits)); // the digits moved up, zeros before them
     if (digits == 8) {
@@ -471,7 +515,7 @@ static inline const char* quickInt(const char* p, const char*& start, long long&
         x ^= zeros;
         flags = nonDigits(x);
         if (!flags) return nullptr;
-        unsigned more = unsigned(std::countr_zero(flags)) / 8; // 0 to 7
+        unsigned more = unsigned(countTrailingZeros(flags)) / 8; // 0 to 7
         magnitude = magnitude * pow10[more] + eightDigits(x << (56 - 8 * more) << 8);
         digits += more;
     }
@@ -488,7 +532,7 @@ static inline long long readItem(const char*& p, const char*& token, long long l
                                  long long i, long long j = 0)
 {
 #if !defined(PENCILS_PORTABLE)
-    if constexpr (std::endian::native == std::endian::little) {
+    if (littleEndian()) {
         const char* start;
         long long x;
         const char* end = quickInt(p, start, x);
@@ -574,8 +618,8 @@ struct Digits {
 
     Digits(KeyRange keys, size_t n)
     {
-        int bits = int(std::bit_width(keys.greatest - keys.least));
-        int topBits = std::clamp(int(std::bit_width(n)) - bucketBits, 0, std::min(topDigitBits, bits));
+        int bits = int(bitWidth(keys.greatest - keys.least));
+        int topBits = std::clamp(int(bitWidth(n)) - bucketBits, 0, std::min(topDigitBits, bits));
         least = keys.least;
         topShift = bits - topBits;
         passes = (topShift + bucketDigitBits - 1) / bucketDigitBits;
@@ -638,7 +682,7 @@ static inline size_t lastMetUpTo(const LargeArray<uint64_t>& met, size_t x)
     size_t w = x / 64;
     uint64_t bits = met[w] & (~uint64_t(0) >> (63 - x % 64));
     while (!bits) bits = met[--w];
-    return w * 64 + 63 - size_t(std::countl_zero(bits));
+    return w * 64 + 63 - size_t(countLeadingZeros(bits));
 }
 
 // The least spread of a choice of k groups, capped at noChoice, from words

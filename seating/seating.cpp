@@ -11,7 +11,6 @@
 // Time O(n); memory: 2 bytes per seat (a difference and a seat), the 1 MiB
 // reading buffer and the writing buffer; nothing else grows with n.
 #include <algorithm>
-#include <bit>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
@@ -42,7 +41,8 @@ static const char* sourceName()
     return name;
 }
 
-// A failed internal check: its condition, this file's name and the line; exit 1.
+// A failed internal check: reports its condition, this file's name and the
+// line, and exits with status 1.
 [[noreturn]] void checkFailed(const char* condition, int line)
 {
     fprintf(stderr, "seating: %s:%d: check failed: %s\n", sourceName(), line, condition);
@@ -72,6 +72,51 @@ static void checkFreeCycle(int globCnt, int cnt)
     if (globCnt != cnt) checkFailed("globCnt == cnt", __LINE__);
 }
 
+// ---- bits: the same in every file that carries it ----
+// Bit counts and the byte order, the same in C++17 and C++20 (whose <bit> has
+// them): a compiler builtin where there is one, and beside it a plain loop,
+// which a build with -DPLAIN_BITS takes everywhere (the tests run such a
+// build, so that the loops are not code that nothing runs). A program uses
+// what it needs of them. Edit this block in one file, then copy it to the
+// others with tools/sync-input-block <task>.
+#if (defined(__GNUC__) || defined(__clang__)) && !defined(PLAIN_BITS)
+// The zero bits below the lowest one bit of x; 64 when x is 0.
+[[maybe_unused]] static inline int countTrailingZeros(unsigned long long x) { return x ? __builtin_ctzll(x) : 64; }
+// The zero bits above the highest one bit of x; 64 when x is 0.
+[[maybe_unused]] static inline int countLeadingZeros(unsigned long long x) { return x ? __builtin_clzll(x) : 64; }
+#else
+[[maybe_unused]] static inline int countTrailingZeros(unsigned long long x)
+{
+    int zeros = 0;
+    while (zeros < 64 && !(x >> zeros & 1)) zeros++;
+    return zeros;
+}
+[[maybe_unused]] static inline int countLeadingZeros(unsigned long long x)
+{
+    int zeros = 0;
+    while (zeros < 64 && !(x >> (63 - zeros) & 1)) zeros++;
+    return zeros;
+}
+#endif
+
+// The bits that x needs: 0 for 0, floor(log2 x) + 1 otherwise.
+[[maybe_unused]] static inline int bitWidth(unsigned long long x) { return 64 - countLeadingZeros(x); }
+
+// True where a number's lowest byte comes first in memory. The plain way
+// looks at the bytes of 1; compilers fold it to a constant as well.
+[[maybe_unused]] static inline bool littleEndian()
+{
+#if defined(__BYTE_ORDER__) && defined(__ORDER_LITTLE_ENDIAN__) && !defined(PLAIN_BITS)
+    return __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__;
+#else
+    const unsigned one = 1;
+    unsigned char first;
+    memcpy(&first, &one, 1);
+    return first == 1;
+#endif
+}
+// ---- end of bits ----
+
 // ---- Byte words ----
 
 // The eight bytes at p as one number, p[0] in the lowest byte, and back.
@@ -79,14 +124,14 @@ static inline uint64_t load8(const void* at)
 {
     const unsigned char* p = static_cast<const unsigned char*>(at);
     uint64_t x = 0;
-    if constexpr (std::endian::native == std::endian::little) memcpy(&x, p, 8);
+    if (littleEndian()) memcpy(&x, p, 8);
     else for (int i = 7; i >= 0; i--) x = x << 8 | p[i];
     return x;
 }
 static inline void store8(void* at, uint64_t x)
 {
     unsigned char* p = static_cast<unsigned char*>(at);
-    if constexpr (std::endian::native == std::endian::little) memcpy(p, &x, 8);
+    if (littleEndian()) memcpy(p, &x, 8);
     else for (int i = 0; i < 8; i++) p[i] = static_cast<unsigned char>(x >> 8 * i);
 }
 
@@ -224,7 +269,7 @@ static long long walkCycles(unsigned char* seats, const signed char* differences
     long long b = 2 * k + 1, L = n / c, open = c;
     for (long long j = 0; j < n && open > 0; j += 8)
         for (uint64_t odd = oddBytes(differences, j, n); odd && open > 0; odd &= odd - 1) {
-            long long at = j + std::countr_zero(odd) / 8; // d(at - k), which leads to seat at + k + 1
+            long long at = j + countTrailingZeros(odd) / 8; // d(at - k), which leads to seat at + k + 1
             long long start = stepOn(at, k + 1, n);
             if (seats[start] != undecided) continue; // on a cycle walked already
             int v = differences[at] == 1;

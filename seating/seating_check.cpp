@@ -20,7 +20,6 @@
 // the judge's files is found whatever OUTPUT holds.
 // Time O(n); memory: the counts and one seating, 4 + 1 bytes per seat.
 #include <algorithm>
-#include <bit>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
@@ -325,6 +324,51 @@ static inline long long readInt(long long lo, long long hi, const char* item, lo
 }
 // ---- end of input ----
 
+// ---- bits: the same in every file that carries it ----
+// Bit counts and the byte order, the same in C++17 and C++20 (whose <bit> has
+// them): a compiler builtin where there is one, and beside it a plain loop,
+// which a build with -DPLAIN_BITS takes everywhere (the tests run such a
+// build, so that the loops are not code that nothing runs). A program uses
+// what it needs of them. Edit this block in one file, then copy it to the
+// others with tools/sync-input-block <task>.
+#if (defined(__GNUC__) || defined(__clang__)) && !defined(PLAIN_BITS)
+// The zero bits below the lowest one bit of x; 64 when x is 0.
+[[maybe_unused]] static inline int countTrailingZeros(unsigned long long x) { return x ? __builtin_ctzll(x) : 64; }
+// The zero bits above the highest one bit of x; 64 when x is 0.
+[[maybe_unused]] static inline int countLeadingZeros(unsigned long long x) { return x ? __builtin_clzll(x) : 64; }
+#else
+[[maybe_unused]] static inline int countTrailingZeros(unsigned long long x)
+{
+    int zeros = 0;
+    while (zeros < 64 && !(x >> zeros & 1)) zeros++;
+    return zeros;
+}
+[[maybe_unused]] static inline int countLeadingZeros(unsigned long long x)
+{
+    int zeros = 0;
+    while (zeros < 64 && !(x >> (63 - zeros) & 1)) zeros++;
+    return zeros;
+}
+#endif
+
+// The bits that x needs: 0 for 0, floor(log2 x) + 1 otherwise.
+[[maybe_unused]] static inline int bitWidth(unsigned long long x) { return 64 - countLeadingZeros(x); }
+
+// True where a number's lowest byte comes first in memory. The plain way
+// looks at the bytes of 1; compilers fold it to a constant as well.
+[[maybe_unused]] static inline bool littleEndian()
+{
+#if defined(__BYTE_ORDER__) && defined(__ORDER_LITTLE_ENDIAN__) && !defined(PLAIN_BITS)
+    return __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__;
+#else
+    const unsigned one = 1;
+    unsigned char first;
+    memcpy(&first, &one, 1);
+    return first == 1;
+#endif
+}
+// ---- end of bits ----
+
 // The input block's openTaskFiles and closeOutput open and close a solver's
 // task files. The checker calls neither (it opens its files by the names it
 // is given and writes no answer file); named here, they are not unused.
@@ -397,7 +441,7 @@ static unsigned char* newBytes(size_t count)
 static inline uint64_t load8(const char* p)
 {
     uint64_t x = 0;
-    if constexpr (std::endian::native == std::endian::little) memcpy(&x, p, 8);
+    if (littleEndian()) memcpy(&x, p, 8);
     else for (int i = 7; i >= 0; i--) x = x << 8 | (unsigned char)p[i];
     return x;
 }

@@ -1,55 +1,59 @@
-// same_input_block ROOT FILE...: the part of each solver between the lines
-// "// ---- input: the same in every solver ----" and "// ---- end of input ----"
-// must be byte for byte the same in every file. The FILEs must carry it; so
-// must every other C++ source in a folder of ROOT that has the first marker
-// as a line (a new program that carries the block is checked without being
-// named here). Prints which files differ and their first differing line, and
-// the command that copies the block, and exits 1; exits 0 when all agree.
+// same_input_block ROOT FILE...: every shared block is the same, byte for
+// byte, in every file that carries it. A shared block runs from a line
+// "// ---- NAME: the same in every ... ----" to the line "// ---- end of NAME ----":
+// the input block ("input") and the bit helpers ("bits"). The FILEs must carry
+// the input block; every C++ source in a folder of ROOT that has a begin
+// marker as a line is checked too (a new program that carries a block is
+// checked without being named here). Prints which files differ and their
+// first differing line, and the command that copies a block, and exits 1;
+// exits 0 when every block agrees in all its files.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
-static const std::string beginMarker = "// ---- input: the same in every solver ----";
-static const std::string endMarker = "// ---- end of input ----";
+static const std::regex beginMarker("// ---- ([a-z][a-z0-9 ]*): the same in every [^-]*----");
+static std::string endMarker(const std::string& name) { return "// ---- end of " + name + " ----"; }
 
 struct Block {
     std::vector<std::string> lines;
     int firstLine = 0; // the line number of the begin marker
 };
 
-// The block of one file, markers included; false when it has no whole block.
-static bool readBlock(const std::string& path, Block& block, std::string& problem)
+// The blocks of one file by name, markers included; false (with the problem)
+// when a block is not whole or comes twice.
+static bool readBlocks(const std::string& path, std::map<std::string, Block>& blocks, std::string& problem)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         problem = "cannot read it";
         return false;
     }
-    std::string line;
-    bool inside = false;
+    std::string line, inside; // the name of the block being read
+    std::smatch m;
     for (int number = 1; std::getline(in, line); number++) {
-        if (!inside && line == beginMarker) {
-            if (block.firstLine) {
-                problem = "a second begin marker on line " + std::to_string(number);
+        if (inside.empty() && std::regex_match(line, m, beginMarker)) {
+            inside = m[1];
+            if (blocks.count(inside)) {
+                problem = "a second begin marker of the block \"" + inside + "\" on line " + std::to_string(number);
                 return false;
             }
-            inside = true;
-            block.firstLine = number;
+            blocks[inside].firstLine = number;
         }
-        if (inside) block.lines.push_back(line);
-        if (inside && line == endMarker) inside = false;
+        if (!inside.empty()) blocks[inside].lines.push_back(line);
+        if (!inside.empty() && line == endMarker(inside)) inside.clear();
     }
-    if (!block.firstLine) problem = "no line \"" + beginMarker + "\"";
-    else if (inside) problem = "no line \"" + endMarker + "\" after line " + std::to_string(block.firstLine);
+    if (!inside.empty())
+        problem = "no line \"" + endMarker(inside) + "\" after line " + std::to_string(blocks[inside].firstLine);
     return problem.empty();
 }
 
 // The C++ sources one folder below root (build folders and dot folders
-// skipped) that hold the begin marker as a line of their own.
+// skipped) that hold a begin marker as a line of their own.
 static std::vector<std::string> carriers(const std::string& root)
 {
     namespace fs = std::filesystem;
@@ -62,12 +66,13 @@ static std::vector<std::string> carriers(const std::string& root)
             if (!file.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
             std::ifstream in(file.path(), std::ios::binary);
             for (std::string line; std::getline(in, line);)
-                if (line == beginMarker) {
+                if (std::regex_match(line, beginMarker)) {
                     found.push_back(file.path().string());
                     break;
                 }
         }
     }
+    std::sort(found.begin(), found.end());
     return found;
 }
 
@@ -79,41 +84,57 @@ int main(int argc, char** argv)
     }
     namespace fs = std::filesystem;
     std::vector<std::string> files(argv + 2, argv + argc);
+    const size_t named = files.size();
     for (const std::string& found : carriers(argv[1])) {
-        bool named = std::any_of(files.begin(), files.end(), [&](const std::string& f) {
+        bool listed = std::any_of(files.begin(), files.end(), [&](const std::string& f) {
             std::error_code ec;
             return fs::equivalent(f, found, ec);
         });
-        if (!named) files.push_back(found);
+        if (!listed) files.push_back(found);
     }
-    std::vector<Block> blocks(files.size());
+    std::vector<std::map<std::string, Block>> blocks(files.size());
     bool ok = true;
     for (size_t i = 0; i < files.size(); i++) {
         std::string problem;
-        if (!readBlock(files[i], blocks[i], problem)) {
+        if (!readBlocks(files[i], blocks[i], problem)) {
             printf("%s: %s\n", files[i].c_str(), problem.c_str());
+            ok = false;
+        } else if (i < named && !blocks[i].count("input")) {
+            printf("%s: no input block (no line \"// ---- input: the same in every solver ----\")\n",
+                   files[i].c_str());
             ok = false;
         }
     }
     if (!ok) return 1;
-    const Block& first = blocks[0];
-    for (size_t i = 1; i < files.size(); i++) {
-        const Block& other = blocks[i];
-        size_t k = 0;
-        while (k < first.lines.size() && k < other.lines.size() && first.lines[k] == other.lines[k]) k++;
-        if (k == first.lines.size() && k == other.lines.size()) continue;
-        ok = false;
-        auto shown = [&](const Block& b) {
-            return k < b.lines.size() ? "\"" + b.lines[k] + "\"" : std::string("(the block has ended)");
-        };
-        printf("the input blocks differ: %s line %d %s\n    and %s line %d %s\n", files[0].c_str(),
-               first.firstLine + int(k), shown(first).c_str(), files[i].c_str(), other.firstLine + int(k),
-               shown(other).c_str());
-    }
+
+    // Each block's first carrier is the one that the others are compared with.
+    std::map<std::string, size_t> firstOf;
+    std::map<std::string, size_t> carried;
+    for (size_t i = 0; i < files.size(); i++)
+        for (const auto& [name, block] : blocks[i]) {
+            carried[name]++;
+            if (!firstOf.count(name)) {
+                firstOf[name] = i;
+                continue;
+            }
+            const Block& first = blocks[firstOf[name]].at(name);
+            size_t k = 0;
+            while (k < first.lines.size() && k < block.lines.size() && first.lines[k] == block.lines[k]) k++;
+            if (k == first.lines.size() && k == block.lines.size()) continue;
+            ok = false;
+            auto shown = [&](const Block& b) {
+                return k < b.lines.size() ? "\"" + b.lines[k] + "\"" : std::string("(the block has ended)");
+            };
+            printf("the %s blocks differ: %s line %d %s\n    and %s line %d %s\n", name.c_str(),
+                   files[firstOf[name]].c_str(), first.firstLine + int(k), shown(first).c_str(), files[i].c_str(),
+                   block.firstLine + int(k), shown(block).c_str());
+        }
     if (!ok) {
-        printf("edit the block in one file, then copy it to the others with: tools/sync-input-block <task>\n");
+        printf("edit the block in one file, then copy it to the others with: tools/sync-input-block <task>|<file>\n");
         return 1;
     }
-    printf("the input block is the same in all %zu files (%zu lines)\n", files.size(), first.lines.size());
+    for (const auto& [name, count] : carried)
+        printf("the %s block is the same in all %zu files that carry it (%zu lines)\n", name.c_str(), count,
+               blocks[firstOf[name]].at(name).lines.size());
     return 0;
 }
