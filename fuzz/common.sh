@@ -5,11 +5,13 @@
 FUZZ_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 ROOT=$(cd "$FUZZ_DIR/.." && pwd)
 FUZZ_BUILD=${FUZZ_BUILD:-$ROOT/build/fuzz} # the fuzz builds and runs
-TASKS="pelmora pencils seating laugh path"
-
-# The read buffer of fuzz builds: small, so that small inputs cross its end
-# many times. "default" builds with the solver's own buffer.
-SMALL_BUFFER=64
+# The tasks and the read buffer of fuzz builds, from the registry: the rows
+# "task NAME ..." and the line "small-input-buffer-bytes N" of tasks.txt. The
+# buffer is small, so that small inputs cross its end many times; "default"
+# builds with the solver's own buffer.
+TASKS=$(awk '$1 == "task" { printf "%s%s", sep, $2; sep = " " }' "$ROOT/tasks.txt")
+SMALL_BUFFER=$(awk '$1 == "small-input-buffer-bytes" { print $2 }' "$ROOT/tasks.txt")
+[ -n "$TASKS" ] && [ -n "$SMALL_BUFFER" ] || { echo "fuzz: cannot read the tasks from $ROOT/tasks.txt" >&2; exit 2; }
 
 die() { echo "fuzz: $*" >&2; exit 2; }
 
@@ -88,29 +90,27 @@ export ASAN_OPTIONS="abort_on_error=1:symbolize=0:detect_leaks=0"
 export UBSAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1"
 
 # The program that judges a run by the rules the tests use (whyNotClean in
-# testsupport/judge.h): testsupport/judge_run.cpp, built with the system's
-# C++ compiler (not AFL++'s, no sanitizers) into $FUZZ_BUILD/bin/ when it is
-# missing or older than its sources. JUDGE_RUN, when set, names one already
-# built (the CMake build has one: build/release/testsupport/judge_run).
+# testsupport/judge.h): testsupport/judge_run.cpp, which takes the tasks'
+# answer forms from the header CMake writes from tasks.txt. It is built by
+# CMake in $FUZZ_BUILD/cmake, a release build without the tests (no
+# GoogleTest), which rebuilds it when a source has changed. JUDGE_RUN, when
+# set, names one already built (the CMake build has one:
+# build/release/testsupport/judge_run).
 JUDGE_RUN=${JUDGE_RUN:-}
 judge_program() {
     [ -n "$JUDGE_RUN" ] && return 0
-    local bin="$FUZZ_BUILD/bin/judge_run" src="$ROOT/testsupport" file cxx tmp fresh=1
-    for file in judge_run.cpp judge.cpp judge.h run.h; do
-        [ "$bin" -nt "$src/$file" ] || fresh=0
-    done
-    if [ $fresh = 0 ]; then
-        cxx=$(command -v g++ || command -v clang++ || command -v c++) || die "no C++ compiler to build judge_run"
-        mkdir -p "$(dirname "$bin")"
-        # Built aside and moved into place, so that runs started side by side
-        # never run a half-written one.
-        tmp=$(mktemp "$bin.XXXXXX")
-        "$cxx" -std=c++20 -O2 -Wall -Wextra -I "$ROOT" "$src/judge_run.cpp" "$src/judge.cpp" -o "$tmp" >&2 ||
-            { rm -f "$tmp"; die "cannot build judge_run"; }
-        chmod 755 "$tmp"
-        mv "$tmp" "$bin"
-    fi
-    JUDGE_RUN=$bin
+    local build="$FUZZ_BUILD/cmake"
+    mkdir -p "$build"
+    # One configure and build at a time: runs started side by side share it.
+    (
+        flock 9
+        if [ ! -f "$build/CMakeCache.txt" ]; then
+            cmake -S "$ROOT" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null ||
+                exit 1
+        fi
+        cmake --build "$build" --target judge_run >/dev/null
+    ) 9>"$build/.lock" || die "cannot build judge_run"
+    JUDGE_RUN=$build/testsupport/judge_run
 }
 
 # Seconds a judged run may take; then it is stopped (TERM, and KILL a second

@@ -84,7 +84,7 @@ TEST(Judge, RunsOfEachTask)
         {"pelmora", rejected(pelmoraError, "14\n"), false},    // an answer on exit 1
         {"pelmora", rejected(pelmoraError, "\n"), false},
         {"pelmora", withoutOut(rejected(pelmoraError)), false},
-        {"pelmora", rejected("pencils: pencils.in:1:1: n: expected an integer, found end of file\n"), false},
+        {"pelmora", rejected("laugh: laugh.in:1:1: n: expected an integer, found end of file\n"), false},
         {"pelmora", rejected("terminate called after throwing an instance of 'std::bad_alloc'\n"), false},
         {"pelmora", ended(2, 0, false, pelmoraError), false},
         {"pelmora", ended(-1, SIGSEGV, false), false},
