@@ -1,12 +1,12 @@
 // Every file of fuzz/corpus/<task>/, for each registered task, is run on the
 // task's solver, built as usual and as <task>_smallbuffer (the small read
 // buffer of tasks.txt), under the robustness sweep's rules (whyNotClean,
-// judge.h): exit 0 with an answer of the right form, or exit 1 with an empty
+// clean_run.h): exit 0 with an answer of the right form, or exit 1 with an empty
 // <task>.out and one error line on stderr (path writes its line of four
 // values first); never a signal, a time-out or a sanitizer report. Both
 // builds must also end the same way, byte for byte: where the buffer ends
 // must not change anything.
-#include "testsupport/judge.h"
+#include "testsupport/clean_run.h"
 #include "testsupport/programs.h"
 #include "testsupport/run.h"
 #include "testsupport/sweep.h"

@@ -1,4 +1,4 @@
-#include "testsupport/judge.h"
+#include "testsupport/clean_run.h"
 #include "testsupport/tasks.h"
 
 #include <cstring>

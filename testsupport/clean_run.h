@@ -1,5 +1,6 @@
-// The one judge of how a solver run ended, used by the robustness sweep, the
-// corpus replay and (through the program judge_run) fuzz/run and fuzz/replay.
+// Whether a solver run ended cleanly, decided in this one place: for the
+// robustness sweep, the corpus replay and (through the program clean_run)
+// fuzz/run and fuzz/replay.
 #pragma once
 #include "testsupport/run.h"
 
