@@ -37,19 +37,6 @@ inline SeedRange differentialSeeds(const SolverBuild& build, uint64_t count)
     return build.otherSeeds ? SeedRange{count + 1, count / 2} : SeedRange{1, count};
 }
 
-// How a differential test runs its case of this seed: under the sanitizers,
-// with the leak check at exit on one case in leakCheckEvery. Every other kind
-// of test checks for leaks on every run; these thousands of runs of valid
-// inputs take the same paths as those, and the check would be most of their
-// time (RunOptions::leakCheck).
-constexpr uint64_t leakCheckEvery = 8;
-inline RunOptions differentialRunOptions(uint64_t seed)
-{
-    RunOptions options;
-    options.leakCheck = seed % leakCheckEvery == 0;
-    return options;
-}
-
 // A build shows as its name, which gtest_discover_tests puts at the end of
 // the name of each of its tests (for gtest itself they end in /0, /1, ...).
 inline void PrintTo(const SolverBuild& build, std::ostream* out) { *out << build.name; }
