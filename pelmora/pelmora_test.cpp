@@ -1,8 +1,13 @@
 #include "brute.h"
 #include "gen.h"
+#include "testsupport/binary.h"
 #include "testsupport/solver_test.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <regex>
+#include <string>
 
 namespace {
 
@@ -90,9 +95,19 @@ TEST_P(PelmoraBuild, MatchesBruteForce)
 INSTANTIATE_TEST_SUITE_P(Pelmora, PelmoraBuild, testing::ValuesIn(solverBuilds({portableBuild})));
 
 // Longer inputs, small cases one after another (up to a few thousand values,
-// so the link searches run in many groups): both builds give one answer.
+// so the link searches run in many groups): both builds give one answer. On a
+// processor without AVX2 the default build runs the portable searches too,
+// so there is nothing to compare.
 TEST_F(Pelmora, BuildsAgree)
 {
+#if defined(__x86_64__) || defined(__i386__)
+    if (!__builtin_cpu_supports("avx2"))
+        GTEST_SKIP() << "this processor has no AVX2: the default build runs the portable searches, as "
+                        "pelmora_portable does, and would be compared with itself";
+#else
+    GTEST_SKIP() << "the AVX2 searches are built for x86 only: the default build runs the portable searches, as "
+                    "pelmora_portable does, and would be compared with itself";
+#endif
     for (uint64_t seed = 1; seed <= 300; seed++) {
         Rng rng(seed);
         PelmoraCase c = smallPelmoraCase(rng);
@@ -109,6 +124,25 @@ TEST_F(Pelmora, BuildsAgree)
         }
         ASSERT_EQ(r[0].out, r[1].out) << "seed " << seed << "\ninput: " << input;
     }
+}
+
+// The builds are what their names say, in the instructions they hold: the
+// default build carries the AVX2 searches (instructions on ymm registers)
+// where they are built, x86 outside Windows; pelmora_portable carries none,
+// and it takes the plain bit helpers (-DPLAIN_BITS), so no bit-scan
+// instruction either, where the default build's helpers are builtins.
+TEST_F(Pelmora, VariantBuilds)
+{
+    std::optional<std::string> asBuilt = disassembly(exe()), portable = disassembly(portableBuild.exe);
+    if (!asBuilt || !portable) GTEST_SKIP() << "objdump cannot disassemble the builds here: they are not checked";
+    const std::regex ymm("%ymm"), bitScan("\\b(bsf|bsr|tzcnt|lzcnt)\\b");
+#if defined(__x86_64__) || defined(__i386__)
+    EXPECT_GT(countLines(*asBuilt, ymm), 0) << "the default build holds no instruction on ymm registers: no AVX2 search";
+    EXPECT_GT(countLines(*asBuilt, bitScan), 0) << "the default build holds no bit-scan instruction: no builtin";
+#endif
+    EXPECT_EQ(countLines(*portable, ymm), 0) << "pelmora_portable holds instructions on ymm registers: AVX2 code";
+    EXPECT_EQ(countLines(*portable, bitScan), 0)
+        << "pelmora_portable holds bit-scan instructions: not the plain bit helpers";
 }
 
 // A non-decreasing sequence is one chain as deep as the sequence is long; it

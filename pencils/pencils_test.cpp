@@ -1,10 +1,14 @@
 #include "brute.h"
 #include "gen.h"
+#include "testsupport/binary.h"
 #include "testsupport/solver_test.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+#include <regex>
+#include <string>
 
 namespace {
 
@@ -132,6 +136,30 @@ TEST_F(Pencils, OtherCodePathsMatchBruteForce)
     }
 }
 #endif
+
+// The builds are what their names say, in the code they hold. On x86, where
+// the default build prefetches and its bit helpers are builtins (bit-scan
+// instructions), pencils_portable does neither (-DPENCILS_PORTABLE
+// -DPLAIN_BITS). pencils_buckets differs from the default build only in its
+// sort's bucket size (SORT_BUCKET_BITS=1), which shows in no particular
+// instruction: its code must differ from the default build's, as it would
+// not without the switch.
+TEST_F(Pencils, VariantBuilds)
+{
+    std::optional<std::string> asBuilt = disassembly(exe()), portable = disassembly(SOLVER_PORTABLE),
+                               buckets = disassembly(SOLVER_BUCKETS);
+    if (!asBuilt || !portable || !buckets)
+        GTEST_SKIP() << "objdump cannot disassemble the builds here: they are not checked";
+    const std::regex prefetch("\\bprefetch"), bitScan("\\b(bsf|bsr|tzcnt|lzcnt)\\b");
+#if defined(__x86_64__) || defined(__i386__)
+    EXPECT_GT(countLines(*asBuilt, prefetch), 0) << "the default build holds no prefetch instruction";
+    EXPECT_GT(countLines(*asBuilt, bitScan), 0) << "the default build holds no bit-scan instruction: no builtin";
+#endif
+    EXPECT_EQ(countLines(*portable, prefetch), 0) << "pencils_portable prefetches";
+    EXPECT_EQ(countLines(*portable, bitScan), 0) << "pencils_portable holds bit-scan instructions: not the plain "
+                                                    "bit helpers";
+    EXPECT_NE(*buckets, *asBuilt) << "pencils_buckets holds the same code as the default build";
+}
 
 // Many groups, over several refills of the reading buffer (a group takes
 // about 24 bytes, so the input spans more than three buffers), with the answer

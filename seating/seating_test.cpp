@@ -40,15 +40,24 @@ std::optional<std::vector<int>> seatsOf(const std::string& out, int n)
 
 // checkAnswer on cells and counts as the tables write them, handed over in the
 // solver's forms: each cell as a seat byte (the non-zero cells here stay
-// non-zero), the counts as counts[0] and the differences of counts 0..n-1.
+// non-zero), the counts as counts[0] and the differences of each count to the
+// next (of every count given: a table's entries past n - 1 are handed over
+// too, to show that they are not read). checkAnswer only reads the bytes it
+// is handed: they must come back as they went (the walk's seats are the
+// answer that main prints after the check).
 bool checkCells(const std::vector<int>& cells, int k, const std::vector<int>& counts)
 {
     int n = int(cells.size());
     std::vector<unsigned char> seats;
     for (int cell : cells) seats.push_back(static_cast<unsigned char>(cell));
     std::vector<signed char> differences;
-    for (int i = 0; i + 1 < n; i++) differences.push_back(differenceOf(counts[size_t(i)], counts[size_t(i) + 1]));
-    return checkAnswer(seats.data(), n, k, counts[0], differences.data());
+    for (size_t i = 0; i + 1 < counts.size(); i++) differences.push_back(differenceOf(counts[i], counts[i + 1]));
+    const std::vector<unsigned char> seatsBefore = seats;
+    const std::vector<signed char> differencesBefore = differences;
+    bool fits = checkAnswer(seats.data(), n, k, counts[0], differences.data());
+    EXPECT_EQ(seats, seatsBefore) << "checkAnswer changed the seats it was handed";
+    EXPECT_EQ(differences, differencesBefore) << "checkAnswer changed the differences it was handed";
+    return fits;
 }
 
 TEST_F(Seating, CheckAnswerTable)
@@ -90,14 +99,11 @@ TEST_F(Seating, CheckAnswerTable)
         {{1, 1, 1}, 3, {3, 3, 3}, false},
     };
     for (const Case& c : cases) {
-        std::vector<int> cells = c.cells, counts = c.counts;
         int n = int(c.cells.size());
         std::ostringstream name;
         name << "n = " << n << ", k = " << c.k << ", cells " << ::testing::PrintToString(c.cells) << ", counts "
              << ::testing::PrintToString(c.counts);
-        EXPECT_EQ(checkCells(cells, c.k, counts), c.fits) << name.str();
-        EXPECT_EQ(cells, c.cells) << name.str() << ": the cells are only read";
-        EXPECT_EQ(counts, c.counts) << name.str() << ": the counts are only read";
+        EXPECT_EQ(checkCells(c.cells, c.k, c.counts), c.fits) << name.str();
     }
 }
 
