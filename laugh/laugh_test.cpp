@@ -62,6 +62,16 @@ TEST_P(LaughBuild, InputErrors)
         {"1.5 a", "laugh: laugh.in:1:1: n: expected an integer, found \"1.5\"\n"},
         {"3000000000 a",
          "laugh: laugh.in:1:1: n: 3000000000 is out of range [-2147483648, 2147483647]\n"},
+        // The bytes on either side of the digits ('/' and ':') glued to a
+        // number, also after more digits than the fast path (scanInt) takes.
+        {"4: ahah", "laugh: laugh.in:1:1: n: expected an integer, found \"4:\"\n"},
+        {":4 ahah", "laugh: laugh.in:1:1: n: expected an integer, found \":4\"\n"},
+        {"4/ ahah", "laugh: laugh.in:1:1: n: expected an integer, found \"4/\"\n"},
+        {"/4 ahah", "laugh: laugh.in:1:1: n: expected an integer, found \"/4\"\n"},
+        {"123456789012345678: a", "laugh: laugh.in:1:1: n: expected an integer, found \"123456789012345678:\"\n"},
+        // "4:" cut by the end of the reading buffer: '4' is its last byte.
+        {std::string(bufferBytes() - 1, ' ') + "4: ahah",
+         "laugh: laugh.in:1:" + std::to_string(bufferBytes()) + ": n: expected an integer, found \"4:\"\n"},
     });
 }
 

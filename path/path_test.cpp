@@ -86,6 +86,17 @@ TEST_P(PathBuild, InputErrors)
                                       "[-9223372036854775808, 9223372036854775807]\n"},
         {"0 -9223372036854775809 0 0", "path: path.in:1:3: x2: -9223372036854775809 is out of range "
                                        "[-9223372036854775808, 9223372036854775807]\n"},
+        // The bytes on either side of the digits ('/' and ':') glued to a
+        // number, also after more digits than the fast path (scanInt) takes.
+        {"1 2: 3 4", "path: path.in:1:3: x2: expected an integer, found \"2:\"\n"},
+        {"1 :2 3 4", "path: path.in:1:3: x2: expected an integer, found \":2\"\n"},
+        {"1 2/ 3 4", "path: path.in:1:3: x2: expected an integer, found \"2/\"\n"},
+        {"1 /2 3 4", "path: path.in:1:3: x2: expected an integer, found \"/2\"\n"},
+        {"1 2 3 100000000000000000:", "path: path.in:1:7: x4: expected an integer, found \"100000000000000000:\"\n"},
+        {"/123456789012345678 1 2 3", "path: path.in:1:1: x1: expected an integer, found \"/123456789012345678\"\n"},
+        // "2:" cut by the end of the reading buffer: '2' is its last byte.
+        {"1 " + std::string(bufferBytes() - 3, ' ') + "2: 3 4",
+         "path: path.in:1:" + std::to_string(bufferBytes()) + ": x2: expected an integer, found \"2:\"\n"},
     });
 }
 

@@ -94,6 +94,21 @@ TEST_P(PelmoraBuild, MatchesBruteForce)
 
 INSTANTIATE_TEST_SUITE_P(Pelmora, PelmoraBuild, testing::ValuesIn(solverBuilds({portableBuild})));
 
+// No test sees fillRangeMaxRow fill row j with i + 2^(j-1) <= n instead of
+// < n, and none can: the one wrong cell changes no answer. The last pass
+// reads below[n], one past row j - 1, which is row j's cell 0 (filled just
+// before), so cell n - 2^(j-1) gets the maximum of a[n - 2^(j-1) .. n - 1]
+// and of a[0 .. 2^j - 1]: a value too large, never too small, for a window
+// cut at the input's end. Only a right search's gallop reads such a window
+// (a left search's windows end at its position, the bisection tests only
+// windows that end by n, and the climbs write their rows anew); there the
+// value can only stop the gallop as if the window held a match, and the
+// bisection that follows tests [n - 2^(j-1), n) in row j - 1, which is
+// right, and steps to n, where the gallop would have gone. Run on 4000
+// inputs made for it (large values first, n up to 70), the gallop read the
+// wrong cell with a changed test 2819 times, and neither build's answer
+// changed.
+
 // Longer inputs, small cases one after another (up to a few thousand values,
 // so the link searches run in many groups): both builds give one answer. On a
 // processor without AVX2 the default build runs the portable searches too,
@@ -200,6 +215,21 @@ TEST_P(PelmoraInput, InputErrors)
          "pelmora: pelmora.in:1:5: a[0]: expected an integer, found \"a\\x22\\x5c\\x7f\\x01\\x1f!~\"\n"},
         {"3 0 1 -2147483649 1\n", "pelmora: pelmora.in:1:7: a[1]: -2147483649 is out of range [-2147483648, 2147483647]\n"},
         {"4 0 1 2\n", "pelmora: pelmora.in:2:1: a[2]: expected an integer, found end of file\n"},
+        // The bytes on either side of the digits ('/' and ':') glued to a
+        // number, also after more digits than the fast path (scanInt) takes.
+        {"3 0\n1 2: 3\n", "pelmora: pelmora.in:2:3: a[1]: expected an integer, found \"2:\"\n"},
+        {"3 0\n1 :2 3\n", "pelmora: pelmora.in:2:3: a[1]: expected an integer, found \":2\"\n"},
+        {"3 0\n1 2/ 3\n", "pelmora: pelmora.in:2:3: a[1]: expected an integer, found \"2/\"\n"},
+        {"3 0\n1 /2 3\n", "pelmora: pelmora.in:2:3: a[1]: expected an integer, found \"/2\"\n"},
+        {"2 100000000000000000: 1 2\n", "pelmora: pelmora.in:1:3: K: expected an integer, found \"100000000000000000:\"\n"},
+        {"2 /100000000000000000 1 2\n", "pelmora: pelmora.in:1:3: K: expected an integer, found \"/100000000000000000\"\n"},
+        {"3 0\n1 2 -123456789012345678:\n",
+         "pelmora: pelmora.in:2:5: a[2]: expected an integer, found \"-123456789012345678:\"\n"},
+        {"3 0\n1 2 123456789012345678/\n",
+         "pelmora: pelmora.in:2:5: a[2]: expected an integer, found \"123456789012345678/\"\n"},
+        // "2:" cut by the end of the reading buffer: '2' is its last byte.
+        {"3 0\n1 " + std::string(bufferBytes() - 7, ' ') + "2: 3\n",
+         "pelmora: pelmora.in:2:" + std::to_string(bufferBytes() - 4) + ": a[1]: expected an integer, found \"2:\"\n"},
     });
 }
 

@@ -94,6 +94,21 @@ TEST_P(PencilsBuild, InputErrors)
         // waiting for or allocating anything by the declared size
         {"1000000000 1 1 5", "pencils: pencils.in:1:17: count of group 1: expected an integer, found end of file\n"},
         {"1 1 2000000000 5 6", "pencils: pencils.in:1:19: value 2 of group 0: expected an integer, found end of file\n"},
+        // The bytes on either side of the digits ('/' and ':') glued to a
+        // number, also after more digits than the fast paths (quickInt,
+        // scanInt) take.
+        {"2 1\n1 5\n1 7:\n", "pencils: pencils.in:3:3: value 0 of group 1: expected an integer, found \"7:\"\n"},
+        {"2 1\n1 5\n1 :7\n", "pencils: pencils.in:3:3: value 0 of group 1: expected an integer, found \":7\"\n"},
+        {"2 1\n1 5\n1 7/\n", "pencils: pencils.in:3:3: value 0 of group 1: expected an integer, found \"7/\"\n"},
+        {"2 1\n1 5\n1 /7\n", "pencils: pencils.in:3:3: value 0 of group 1: expected an integer, found \"/7\"\n"},
+        {"1 1 2 7 123456789012345678:",
+         "pencils: pencils.in:1:9: value 1 of group 0: expected an integer, found \"123456789012345678:\"\n"},
+        {"2 1 100000000000000000/ 5",
+         "pencils: pencils.in:1:5: count of group 0: expected an integer, found \"100000000000000000/\"\n"},
+        // "7:" cut by the end of the reading buffer: '7' is its last byte.
+        {"2 1\n1 5\n1 " + std::string(bufferBytes() - 11, ' ') + "7:\n",
+         "pencils: pencils.in:3:" + std::to_string(bufferBytes() - 8) +
+             ": value 0 of group 1: expected an integer, found \"7:\"\n"},
     });
 }
 

@@ -335,6 +335,8 @@ TEST(SeatingCheck, VerdictsAndReports)
          "DIR/out:2:13: seat 6: expected 0 or 1, found \"" + std::string(40, '1') + "...\""},
         // the judge's files, or the checker's arguments
         {"7 1\n1 2 x 1 1 1 1\n", yes7, yes7, 3, "seating.in:2:5: counts[2]: expected an integer, found \"x\""},
+        {"7 1\n1 2 2: 1 1 1 1\n", yes7, yes7, 3, "seating.in:2:5: counts[2]: expected an integer, found \"2:\""},
+        {"7 1\n1 2 /2 1 1 1 1\n", yes7, yes7, 3, "seating.in:2:5: counts[2]: expected an integer, found \"/2\""},
         {"5 3 1 1 1 1 1", "NO\n", "NO\n", 3, "seating.in:1:3: k: 2k+1 = 7 exceeds n = 5"},
         {"", "NO\n", "NO\n", 3, "seating.in:1:1: n: expected an integer, found end of file"},
         {in7, yes7, yes7, 3, "cannot open none.in: No such file or directory", {"none.in", "DIR/out", "DIR/ans"}},

@@ -212,6 +212,18 @@ TEST_P(SeatingBuild, InputErrorsAndBounds)
         {"3 0\n1 -2147483649 0", "seating.in:2:3: counts[1]: -2147483649 is out of range [-2147483648, 2147483647]"},
         {"3 0\n1 1.5 0", "seating.in:2:3: counts[1]: expected an integer, found \"1.5\""},
         {"3 0\n1 - 0", "seating.in:2:3: counts[1]: expected an integer, found \"-\""},
+        // The bytes on either side of the digits ('/' and ':') glued to a
+        // number, also after more digits than the fast paths (the count
+        // reader's, scanInt) take.
+        {"3 1\n1 1: 1", "seating.in:2:3: counts[1]: expected an integer, found \"1:\""},
+        {"3 1\n1 :1 1", "seating.in:2:3: counts[1]: expected an integer, found \":1\""},
+        {"3 1\n1 1/ 1", "seating.in:2:3: counts[1]: expected an integer, found \"1/\""},
+        {"3 1\n1 /1 1", "seating.in:2:3: counts[1]: expected an integer, found \"/1\""},
+        {"3 0\n1 100000000000000000: 0", "seating.in:2:3: counts[1]: expected an integer, found \"100000000000000000:\""},
+        {"123456789012345678/ 1", "seating.in:1:1: n: expected an integer, found \"123456789012345678/\""},
+        // "1:" cut by the end of the reading buffer: '1' is its last byte.
+        {"3 1\n1 " + std::string(bufferBytes() - 7, ' ') + "1: 1",
+         "seating.in:2:" + std::to_string(bufferBytes() - 4) + ": counts[1]: expected an integer, found \"1:\""},
     };
     std::vector<Rejection> rejections;
     for (const Case& c : cases) rejections.push_back({c.input, "seating: " + c.err + "\n"});

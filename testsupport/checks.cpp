@@ -1,6 +1,7 @@
 #include "testsupport/checks.h"
 
 #include "testsupport/run.h"
+#include "testsupport/sweep.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@
 void expectRejections(const std::string& exe, const std::string& task, const std::vector<Rejection>& cases)
 {
     for (const Rejection& c : cases) {
-        std::string shown = c.input ? *c.input : "(no input file)";
+        std::string shown = c.input ? printable(*c.input) : "(no input file)";
         RunResult r = runSolver(exe, task, c.input);
         EXPECT_EQ(r.exitCode, 1) << shown << "\n" << r.describe();
         EXPECT_TRUE(r.outExists) << shown << ": " << task << ".out is created before anything is read";
