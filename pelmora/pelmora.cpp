@@ -24,6 +24,7 @@
 #include <bit>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -337,18 +338,32 @@ static inline long long readInt(long long lo, long long hi, const char* item, lo
 // ---- end of input ----
 
 // ---- Memory ----
+// Every size of a block goes through sizeProduct: a product that wrapped
+// around a 32-bit size_t (the table's rows * n ints do from about 4.1e7
+// values on) would allocate a short block, which the program would then
+// write past. Such a size fails as any other allocation does.
+
+// count * unit, or std::bad_alloc when the product does not fit in a size_t.
+static size_t sizeProduct(size_t count, size_t unit)
+{
+    if (unit != 0 && count > SIZE_MAX / unit) throw std::bad_alloc();
+    return count * unit;
+}
+
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+static const size_t hugePage = size_t(2) << 20;
+#endif
 
 // Room for bytes, not yet touched. On Linux the block starts on a 2 MiB
-// boundary and asks for transparent huge pages: the first touch of fresh
-// memory then faults once per 2 MiB instead of once per 4 KiB, and those
-// faults are most of the run time on large inputs otherwise. Elsewhere it is
-// plain memory.
+// boundary, is whole huge pages long (bytes rounded up) and asks for
+// transparent huge pages: the first touch of fresh memory then faults once
+// per 2 MiB instead of once per 4 KiB, and those faults are most of the run
+// time on large inputs otherwise. Elsewhere it is plain memory.
 static void* newBlock(size_t bytes)
 {
     bytes = std::max<size_t>(bytes, 1);
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
-    const size_t hugePage = size_t(2) << 20;
-    bytes = (bytes + hugePage - 1) / hugePage * hugePage;
+    bytes = sizeProduct(bytes / hugePage + (bytes % hugePage != 0), hugePage);
     void* block = aligned_alloc(hugePage, bytes);
     if (block) madvise(block, bytes, MADV_HUGEPAGE);
 #else
@@ -357,7 +372,11 @@ static void* newBlock(size_t bytes)
     if (!block) throw std::bad_alloc();
     return block;
 }
-static int* newInts(size_t count) { return static_cast<int*>(newBlock(count * sizeof(int))); }
+static int* newInts(size_t count) { return static_cast<int*>(newBlock(sizeProduct(count, sizeof(int)))); }
+static long long* newLongLongs(size_t count)
+{
+    return static_cast<long long*>(newBlock(sizeProduct(count, sizeof(long long))));
+}
 
 // Reads the n values into a new array, which grows as they arrive (it
 // doubles from initialRoom, which is at least 1 when n is).
@@ -535,7 +554,7 @@ static int* root = nullptr;
 static void walkForest(const int* jump, const int* prevGreater, size_t n)
 {
     length = newInts(n);
-    sumPath = static_cast<long long*>(newBlock(n * sizeof(long long)));
+    sumPath = newLongLongs(n);
     root = newInts(n);
     for (size_t v = n; v-- > 0;) {
         int parent = jump[v];
@@ -891,7 +910,7 @@ int main()
         int* a = readValues(n);
 
         int rows = n > 0 ? floorLog(size_t(n)) + 1 : 1;
-        int* table = newInts(size_t(rows) * size_t(n));
+        int* table = newInts(sizeProduct(size_t(rows), size_t(n)));
         buildRangeMax(table, a, size_t(n));
         int* nextNotSmaller = newInts(size_t(n));
         int* prevGreater = newInts(size_t(n));
