@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -34,10 +35,10 @@
 #endif
 
 // On x86 with GCC or Clang the link searches also come in AVX2, taken at run
-// time when the processor has it; the portable searches are the reference,
-// and the only ones elsewhere or with -DPELMORA_PORTABLE. Not on Windows,
-// where GCC cannot keep the stack aligned for the 32-byte vectors it spills
-// (GCC bug 54412).
+// time when the processor has it (and its gathers work: avx2Works); the
+// portable searches are the reference, and the only ones elsewhere or with
+// -DPELMORA_PORTABLE. Not on Windows, where GCC cannot keep the stack aligned
+// for the 32-byte vectors it spills (GCC bug 54412).
 #if (defined(__GNUC__) || defined(__clang__)) && (defined(__x86_64__) || defined(__i386__)) && \
     !defined(_WIN32) && !defined(PELMORA_PORTABLE)
 #define PELMORA_AVX2 1
@@ -381,18 +382,32 @@ static inline long long readInt(long long lo, long long hi, const char* item, lo
 // ---- end of bits ----
 
 // ---- Memory ----
+// Every size of a block goes through sizeProduct: a product that wrapped
+// around a 32-bit size_t (the table's rows * n ints do from about 4.1e7
+// values on) would allocate a short block, which the program would then
+// write past. Such a size fails as any other allocation does.
+
+// count * unit, or std::bad_alloc when the product does not fit in a size_t.
+static size_t sizeProduct(size_t count, size_t unit)
+{
+    if (unit != 0 && count > SIZE_MAX / unit) throw std::bad_alloc();
+    return count * unit;
+}
+
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+static const size_t hugePage = size_t(2) << 20;
+#endif
 
 // Room for bytes, not yet touched. On Linux the block starts on a 2 MiB
-// boundary and asks for transparent huge pages: the first touch of fresh
-// memory then faults once per 2 MiB instead of once per 4 KiB, and those
-// faults are most of the run time on large inputs otherwise. Elsewhere it is
-// plain memory.
+// boundary, is whole huge pages long (bytes rounded up) and asks for
+// transparent huge pages: the first touch of fresh memory then faults once
+// per 2 MiB instead of once per 4 KiB, and those faults are most of the run
+// time on large inputs otherwise. Elsewhere it is plain memory.
 static void* newBlock(size_t bytes)
 {
     bytes = std::max<size_t>(bytes, 1);
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
-    const size_t hugePage = size_t(2) << 20;
-    bytes = (bytes + hugePage - 1) / hugePage * hugePage;
+    bytes = sizeProduct(bytes / hugePage + (bytes % hugePage != 0), hugePage);
     void* block = aligned_alloc(hugePage, bytes);
     if (block) madvise(block, bytes, MADV_HUGEPAGE);
 #else
@@ -401,7 +416,11 @@ static void* newBlock(size_t bytes)
     if (!block) throw std::bad_alloc();
     return block;
 }
-static int* newInts(size_t count) { return static_cast<int*>(newBlock(count * sizeof(int))); }
+static int* newInts(size_t count) { return static_cast<int*>(newBlock(sizeProduct(count, sizeof(int)))); }
+static long long* newLongLongs(size_t count)
+{
+    return static_cast<long long*>(newBlock(sizeProduct(count, sizeof(long long))));
+}
 
 // Reads the n values into a new array, which grows as they arrive (it
 // doubles from initialRoom, which is at least 1 when n is).
@@ -579,7 +598,7 @@ static int* root = nullptr;
 static void walkForest(const int* jump, const int* prevGreater, size_t n)
 {
     length = newInts(n);
-    sumPath = static_cast<long long*>(newBlock(n * sizeof(long long)));
+    sumPath = newLongLongs(n);
     root = newInts(n);
     for (size_t v = n; v-- > 0;) {
         int parent = jump[v];
@@ -879,18 +898,39 @@ TARGET_AVX2 static long long bestGainOfAvx2(const int* a, size_t n, int K, int* 
     return bestGain;
 }
 
+// Whether a gather reads the cells its index vector names when that vector is
+// in register 4 (xmm4/ymm4), which compilers pick like any other. QEMU's x86
+// emulation (7.2, as in qemu-user, which runs x86 builds on other hosts and
+// 32-bit builds where the kernel cannot) takes index register 4 for "no index"
+// there, as in a plain SIB byte, and reads row[0] in every lane: under it the
+// AVX2 searches would answer wrongly, in 32-bit and 64-bit builds alike. A
+// processor reads row[7 - l] in lane l here.
+TARGET_AVX2 static bool gathersReadTheirIndex()
+{
+    alignas(32) static const int row[8] = {10, 11, 12, 13, 14, 15, 16, 17};
+    register __m256i index asm("ymm4") = _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0);
+    __m256i mask = _mm256_set1_epi32(-1), got = _mm256_setzero_si256();
+    __asm__("vpgatherdd {%1, (%3,%2,4), %0|%0, [%3+%2*4], %1}" : "+&x"(got), "+&x"(mask) : "x"(index), "r"(row));
+    __m256i want = _mm256_setr_epi32(17, 16, 15, 14, 13, 12, 11, 10);
+    return _mm256_movemask_epi8(_mm256_cmpeq_epi32(got, want)) == -1;
+}
+
 #undef TARGET_AVX2
+
+// The AVX2 searches run where the processor has AVX2 and its gathers read
+// what they should.
+static bool avx2Works() { return __builtin_cpu_supports("avx2") && gathersReadTheirIndex(); }
 #endif
 
 // findLinks and bestGainOf as this run does them: in AVX2 where the build has
-// that and the processor runs it, portably otherwise.
+// that and avx2Works, portably otherwise.
 using LinkFinder = long long (*)(const int* a, size_t n, int* rangeMax, int* nextNotSmaller, int* prevGreater);
 using Climber = long long (*)(const int* a, size_t n, int K, int* jump, int rows);
 
 static LinkFinder chooseFindLinks()
 {
 #if defined(PELMORA_AVX2)
-    if (__builtin_cpu_supports("avx2")) return findLinksAvx2;
+    if (avx2Works()) return findLinksAvx2;
 #endif
     return findLinks;
 }
@@ -898,7 +938,7 @@ static LinkFinder chooseFindLinks()
 static Climber chooseBestGainOf()
 {
 #if defined(PELMORA_AVX2)
-    if (__builtin_cpu_supports("avx2")) return bestGainOfAvx2;
+    if (avx2Works()) return bestGainOfAvx2;
 #endif
     return bestGainOf;
 }
@@ -914,7 +954,7 @@ int main()
         int* a = readValues(n);
 
         int rows = n > 0 ? floorLog(size_t(n)) + 1 : 1;
-        int* table = newInts(size_t(rows) * size_t(n));
+        int* table = newInts(sizeProduct(size_t(rows), size_t(n)));
         buildRangeMax(table, a, size_t(n));
         int* nextNotSmaller = newInts(size_t(n));
         int* prevGreater = newInts(size_t(n));
