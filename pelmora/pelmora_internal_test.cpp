@@ -28,10 +28,10 @@ TEST(PelmoraSizes, ProductsThatFit)
         {1, SIZE_MAX, SIZE_MAX},
         {SIZE_MAX / sizeof(int), sizeof(int), SIZE_MAX - (sizeof(int) - 1)},
         {SIZE_MAX / sizeof(long long), sizeof(long long), SIZE_MAX - (sizeof(long long) - 1)},
-        {SIZE_MAX / hugePage, hugePage, SIZE_MAX - (hugePage - 1)},
+        {SIZE_MAX / roomHugePage, roomHugePage, SIZE_MAX - (roomHugePage - 1)},
         {size_t(maxRows), SIZE_MAX / maxRows, SIZE_MAX / maxRows * maxRows},
     };
-    for (const Case& c : cases) EXPECT_EQ(sizeProduct(c.count, c.unit), c.product) << c.count << " * " << c.unit;
+    for (const Case& c : cases) EXPECT_EQ(bytesFor(c.count, c.unit), c.product) << c.count << " * " << c.unit;
 }
 
 TEST(PelmoraSizes, ProductsThatWrapThrow)
@@ -42,13 +42,13 @@ TEST(PelmoraSizes, ProductsThatWrapThrow)
     const Case cases[] = {
         {SIZE_MAX / sizeof(int) + 1, sizeof(int)},
         {SIZE_MAX / sizeof(long long) + 1, sizeof(long long)},
-        {SIZE_MAX / hugePage + 1, hugePage},
+        {SIZE_MAX / roomHugePage + 1, roomHugePage},
         {size_t(maxRows), SIZE_MAX / maxRows + 1},
         {SIZE_MAX / maxRows + 1, size_t(maxRows)},
         {2, SIZE_MAX / 2 + 1},
         {SIZE_MAX, SIZE_MAX},
     };
-    for (const Case& c : cases) EXPECT_THROW(sizeProduct(c.count, c.unit), std::bad_alloc) << c.count << " * " << c.unit;
+    for (const Case& c : cases) EXPECT_THROW(bytesFor(c.count, c.unit), std::bad_alloc) << c.count << " * " << c.unit;
 }
 
 // Sizes whose plain size_t arithmetic wraps around to a small block: in the
@@ -63,13 +63,13 @@ TEST(PelmoraSizes, BlocksTooLargeThrow)
         void* (*allocate)();
     };
     static const Case cases[] = {
-        {"SIZE_MAX bytes", [] { return newBlock(SIZE_MAX); }},
-        {"bytes that round up past SIZE_MAX", [] { return newBlock(SIZE_MAX - hugePage + 2); }},
+        {"SIZE_MAX bytes", [] { return newRoom(SIZE_MAX); }},
+        {"bytes that round up past SIZE_MAX", [] { return newRoom(SIZE_MAX - roomHugePage + 2); }},
         {"ints", [] { return static_cast<void*>(newInts(SIZE_MAX / sizeof(int) + 1)); }},
         {"long longs", [] { return static_cast<void*>(newLongLongs(SIZE_MAX / sizeof(long long) + 1)); }},
-        {"table rows * n", [] { return static_cast<void*>(newInts(sizeProduct(maxRows, SIZE_MAX / maxRows + 1))); }},
+        {"table rows * n", [] { return static_cast<void*>(newInts(bytesFor(maxRows, SIZE_MAX / maxRows + 1))); }},
         {"table bytes",
-         [] { return static_cast<void*>(newInts(sizeProduct(maxRows, SIZE_MAX / sizeof(int) / maxRows + 1))); }},
+         [] { return static_cast<void*>(newInts(bytesFor(maxRows, SIZE_MAX / sizeof(int) / maxRows + 1))); }},
     };
     for (const Case& c : cases) {
         void* block = nullptr;
