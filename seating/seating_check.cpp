@@ -28,6 +28,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 #include <sys/stat.h>
@@ -868,6 +869,8 @@ int main(int argc, char** argv)
         FILE* output = openReply(argv[2]);
         give(judge(counts.data(), int(n), int(k), output, argv[2], answer, argv[3]));
     } catch (const std::bad_alloc&) {
+        give({judgeFault, "out of memory"});
+    } catch (const std::length_error&) { // more counts than a vector holds (2^30 - 1 ints on a 32-bit target)
         give({judgeFault, "out of memory"});
     }
 }
