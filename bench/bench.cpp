@@ -6,6 +6,7 @@
 // run's time over the floor's time on the same input, and peak memory; one
 // line per plotted shape, and one at 1 for the floor.
 #include "plot.h"
+#include "testsupport/programs.h"
 #include "testsupport/run.h"
 
 #include <algorithm>
@@ -79,21 +80,31 @@ const std::vector<Case> cases = {
     {"path", "fixed", 4, "", false},
 };
 
-// The plot's colour of each task; a task's second plotted shape is dashed.
-const std::map<std::string, std::string> taskColors = {
-    {"pelmora", "#d62728"}, {"pencils", "#1f77b4"}, {"seating", "#2ca02c"}, {"laugh", "#9467bd"}};
+// The plot's colour of each task: the colours in the order of the registry
+// (tasks.txt); a task's second plotted shape is dashed.
+std::string taskColor(const std::string& task)
+{
+    static const char* const palette[] = {"#d62728", "#1f77b4", "#2ca02c", "#9467bd",
+                                          "#ff7f0e", "#8c564b", "#e377c2", "#17becf"};
+    const size_t tasks = sizeof registeredTasks / sizeof registeredTasks[0];
+    size_t at = 0;
+    while (at < tasks && task != registeredTasks[at].name) at++;
+    return palette[at % (sizeof palette / sizeof palette[0])];
+}
 
 struct Result {
     const Case* c;
     double megabytes, solverTime, floorTime, peakMiB;
 };
 
-const std::map<std::string, std::pair<std::string, std::string>> programs = {
-    {"pelmora", {PELMORA, PELMORA_GEN}}, {"pencils", {PENCILS, PENCILS_GEN}},
-    {"seating", {SEATING, SEATING_GEN}}, {"laugh", {LAUGH, LAUGH_GEN}},
-    {"path", {PATH_SOLVER, PATH_GEN}},
-    {"seating_check", {SEATING_CHECK, SEATING_GEN}},
-};
+// The program and the generator of each row's task: every registered task's,
+// and seating_check with seating's generator.
+const std::map<std::string, std::pair<std::string, std::string>> programs = [] {
+    std::map<std::string, std::pair<std::string, std::string>> all;
+    for (const TaskPrograms& p : taskPrograms) all[p.task] = {p.solver, p.generator};
+    all["seating_check"] = {SEATING_CHECK, programsOf("seating").generator};
+    return all;
+}();
 
 double median(std::vector<double> v)
 {
@@ -118,7 +129,7 @@ std::vector<PlotLine> plotLines(const std::vector<Result>& results)
         auto line = std::find_if(lines.begin(), lines.end(), [&](const PlotLine& l) { return l.label == label; });
         if (line == lines.end()) {
             std::string dash = shapesOfTask[r.c->task]++ % 2 ? "7 4" : "";
-            lines.push_back({label, taskColors.at(r.c->task), dash, r.c->task, {}, {}});
+            lines.push_back({label, taskColor(r.c->task), dash, r.c->task, {}, {}});
             line = lines.end() - 1;
         }
         line->ratio.push_back({double(r.c->size), r.solverTime / r.floorTime});
@@ -152,8 +163,10 @@ int main(int argc, char** argv)
         else if (arg == "--max-size" && i + 1 < argc) maxSize = atoll(argv[++i]);
         else if (programs.count(arg)) only.push_back(arg);
         else {
-            fprintf(stderr, "usage: bench [--runs N] [--plot FILE] [--max-size N]"
-                            " [pelmora|pencils|seating|laugh|path|seating_check ...]\n");
+            std::string names;
+            for (const TaskPrograms& p : taskPrograms) names += p.task + std::string("|");
+            names += "seating_check";
+            fprintf(stderr, "usage: bench [--runs N] [--plot FILE] [--max-size N] [%s ...]\n", names.c_str());
             return 2;
         }
     }
@@ -191,7 +204,7 @@ int main(int argc, char** argv)
         }
         fs::path answer = fs::absolute(input).replace_extension(".ans"); // the run is in a scratch folder
         if (checker && !fs::exists(answer)) {
-            RunResult s = runSolverOnFile(SEATING, "seating", input.string());
+            RunResult s = runSolverOnFile(programsOf("seating").solver, "seating", input.string());
             if (s.exitCode != 0) {
                 fprintf(stderr, "bench: seating on %s: %s\n", input.c_str(), s.describe().c_str());
                 return 1;

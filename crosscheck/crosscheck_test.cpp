@@ -16,6 +16,7 @@
 //   32-bit programs on this machine's kernel).
 // The compilers, qemu-i386 and wine are looked up on PATH: a test whose tool
 // is missing says so and is skipped.
+#include "testsupport/programs.h"
 #include "testsupport/run.h"
 #include "testsupport/sweep.h"
 
@@ -28,6 +29,7 @@
 #include <map>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -37,15 +39,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::map<std::string, std::string> linuxBuilds = {
-    {"pelmora", SOLVER_pelmora}, {"pencils", SOLVER_pencils}, {"seating", SOLVER_seating},
-    {"laugh", SOLVER_laugh},     {"path", SOLVER_path},
-};
-
-const std::map<std::string, std::string> generators = {
-    {"pelmora", GEN_pelmora}, {"pencils", GEN_pencils}, {"seating", GEN_seating},
-    {"laugh", GEN_laugh},     {"path", GEN_path},
-};
+// The solver of this build (the Linux build) and the generator of a task.
+std::string linuxBuild(const std::string& task) { return programsOf(task).solver; }
+std::string generator(const std::string& task) { return programsOf(task).generator; }
 
 const fs::path sourceDir = SOURCE_DIR;
 const fs::path workDir = WORK_DIR;
@@ -165,7 +161,9 @@ std::vector<Case> casesOf(const std::string& task)
     };
     std::string example = readFile(sourceDir / "examples" / (task + ".in"));
     std::vector<Case> cases = {{"example", example}, {"example with CR LF line ends", toCrlf(example)}};
-    for (const Case& c : own.at(task)) cases.push_back(c);
+    auto table = own.find(task);
+    if (table == own.end()) throw std::invalid_argument("crosscheck_test.cpp has no table of cases for " + task);
+    for (const Case& c : table->second) cases.push_back(c);
     cases.push_back({"no input file", std::nullopt});
     return cases;
 }
@@ -174,7 +172,8 @@ std::string shown(const Case& c) { return c.what + " (" + (c.input ? "\"" + *c.i
 
 TEST(Examples, AnswerAsTheirOutFiles)
 {
-    for (const auto& [task, solver] : linuxBuilds) {
+    for (const std::string& task : taskNames()) {
+        const std::string solver = linuxBuild(task);
         fs::path in = sourceDir / "examples" / (task + ".in"), out = sourceDir / "examples" / (task + ".out");
         ASSERT_TRUE(fs::exists(out)) << out;
         RunResult r = runSolverOnFile(solver, task, in.string());
@@ -234,7 +233,7 @@ void checkBuilds(const std::string& task, const std::vector<OtherBuild>& builds,
         ASSERT_TRUE(fs::exists(exe)) << build.what;
         std::string run = runnable(exe, build.runner);
         auto compare = [&](const std::string& what, const std::optional<std::string>& input) {
-            RunResult expected = runSolver(linuxBuilds.at(task), task, input);
+            RunResult expected = runSolver(linuxBuild(task), task, input);
             RunResult got = runSolver(run, task, input);
             EXPECT_EQ(got.exitCode, expected.exitCode) << build.what << ", " << what << ": " << got.describe();
             EXPECT_EQ(got.out, expected.out) << build.what << ", " << what;
@@ -242,7 +241,7 @@ void checkBuilds(const std::string& task, const std::vector<OtherBuild>& builds,
         };
         for (const Case& c : casesOf(task)) compare(shown(c), c.input);
         for (int seed = 1; seed <= build.sample; seed++) {
-            Command gen = runCommand(quote(generators.at(task)) + " " + std::to_string(seed), exe.string() + ".in");
+            Command gen = runCommand(quote(generator(task)) + " " + std::to_string(seed), exe.string() + ".in");
             ASSERT_EQ(gen.status, 0) << task << "_gen " << seed << ":\n" << gen.output;
             compare(task + "_gen " + std::to_string(seed), gen.output);
         }
@@ -377,7 +376,7 @@ TEST_P(Cross, Windows)
     for (size_t i = 0; i < cases.size(); i++) {
         const Case& c = cases[i];
         fs::path caseDir = dir / std::to_string(i);
-        RunResult expected = runSolver(linuxBuilds.at(task), task, c.input);
+        RunResult expected = runSolver(linuxBuild(task), task, c.input);
         ASSERT_TRUE(fs::exists(caseDir / "status.txt")) << shown(c) << ": no exit status; wine:\n" << run.output;
         int status = atoi(readFile(caseDir / "status.txt").c_str());
         std::string err = readFile(caseDir / "stderr.txt");
@@ -394,7 +393,7 @@ TEST_P(Cross, Windows)
               << "\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(Task, Cross, testing::Values("pelmora", "pencils", "seating", "laugh", "path"),
+INSTANTIATE_TEST_SUITE_P(Task, Cross, testing::ValuesIn(taskNames()),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
 // seating_check, the checker of seating's answers, compiled alone in the same

@@ -1,15 +1,18 @@
 # Shared by fuzz/run, fuzz/replay and fuzz/make-corpus (sourced, not run).
-# Builds a solver for fuzzing and judges one run of it by the rules of the
-# project's robustness sweep (through judge_run, which shares the tests' code).
+# Builds a solver for fuzzing and checks whether one run of it ended cleanly,
+# by the rules of the project's robustness sweep (through clean_run, which
+# shares the tests' code).
 
 FUZZ_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 ROOT=$(cd "$FUZZ_DIR/.." && pwd)
 FUZZ_BUILD=${FUZZ_BUILD:-$ROOT/build/fuzz} # the fuzz builds and runs
-TASKS="pelmora pencils seating laugh path"
-
-# The read buffer of fuzz builds: small, so that small inputs cross its end
-# many times. "default" builds with the solver's own buffer.
-SMALL_BUFFER=64
+# The tasks and the read buffer of fuzz builds, from the registry: the rows
+# "task NAME ..." and the line "small-input-buffer-bytes N" of tasks.txt. The
+# buffer is small, so that small inputs cross its end many times; "default"
+# builds with the solver's own buffer.
+TASKS=$(awk '$1 == "task" { printf "%s%s", sep, $2; sep = " " }' "$ROOT/tasks.txt")
+SMALL_BUFFER=$(awk '$1 == "small-input-buffer-bytes" { print $2 }' "$ROOT/tasks.txt")
+[ -n "$TASKS" ] && [ -n "$SMALL_BUFFER" ] || { echo "fuzz: cannot read the tasks from $ROOT/tasks.txt" >&2; exit 2; }
 
 die() { echo "fuzz: $*" >&2; exit 2; }
 
@@ -87,44 +90,44 @@ build_solver() {
 export ASAN_OPTIONS="abort_on_error=1:symbolize=0:detect_leaks=0"
 export UBSAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1"
 
-# The program that judges a run by the rules the tests use (whyNotClean in
-# testsupport/judge.h): testsupport/judge_run.cpp, built with the system's
-# C++ compiler (not AFL++'s, no sanitizers) into $FUZZ_BUILD/bin/ when it is
-# missing or older than its sources. JUDGE_RUN, when set, names one already
-# built (the CMake build has one: build/release/testsupport/judge_run).
-JUDGE_RUN=${JUDGE_RUN:-}
-judge_program() {
-    [ -n "$JUDGE_RUN" ] && return 0
-    local bin="$FUZZ_BUILD/bin/judge_run" src="$ROOT/testsupport" file cxx tmp fresh=1
-    for file in judge_run.cpp judge.cpp judge.h run.h; do
-        [ "$bin" -nt "$src/$file" ] || fresh=0
-    done
-    if [ $fresh = 0 ]; then
-        cxx=$(command -v g++ || command -v clang++ || command -v c++) || die "no C++ compiler to build judge_run"
-        mkdir -p "$(dirname "$bin")"
-        # Built aside and moved into place, so that runs started side by side
-        # never run a half-written one.
-        tmp=$(mktemp "$bin.XXXXXX")
-        "$cxx" -std=c++20 -O2 -Wall -Wextra -I "$ROOT" "$src/judge_run.cpp" "$src/judge.cpp" -o "$tmp" >&2 ||
-            { rm -f "$tmp"; die "cannot build judge_run"; }
-        chmod 755 "$tmp"
-        mv "$tmp" "$bin"
-    fi
-    JUDGE_RUN=$bin
+# The program that tells whether a run ended cleanly by the rules the tests
+# use (whyNotClean in testsupport/clean_run.h): clean_run
+# (testsupport/clean_run_main.cpp), which takes the tasks' answer forms from
+# the header CMake writes from tasks.txt. It is built by CMake in
+# $FUZZ_BUILD/cmake, a release build without the tests (no GoogleTest), which
+# rebuilds it when a source has changed. CLEAN_RUN, when set, names one
+# already built (the CMake build has one: build/release/testsupport/clean_run).
+CLEAN_RUN=${CLEAN_RUN:-}
+clean_run_program() {
+    [ -n "$CLEAN_RUN" ] && return 0
+    local build="$FUZZ_BUILD/cmake"
+    mkdir -p "$build"
+    # One configure and build at a time: runs started side by side share it.
+    # A build made before the target was renamed or moved knows no such
+    # target: it is configured again, then built again.
+    (
+        flock 9
+        configure() { cmake -S "$ROOT" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null; }
+        [ -f "$build/CMakeCache.txt" ] || configure || exit 1
+        cmake --build "$build" --target clean_run >/dev/null 2>&1 ||
+            { configure && cmake --build "$build" --target clean_run >/dev/null; }
+    ) 9>"$build/.lock" || die "cannot build clean_run"
+    CLEAN_RUN=$build/testsupport/clean_run
 }
 
-# Seconds a judged run may take; then it is stopped (TERM, and KILL a second
+# Seconds a checked run may take; then it is stopped (TERM, and KILL a second
 # later) and counts as a hang.
-JUDGE_SECONDS=${JUDGE_SECONDS:-10}
+RUN_SECONDS=${RUN_SECONDS:-10}
 
-# judge_ending TASK STATUS OUT ERR: judges a run of TASK's solver that ended
-# with STATUS as timeout(1) reports it (124: stopped at the time limit; above
-# 128: killed by signal STATUS - 128), left its <task>.out at OUT (which may
-# be missing) and its stderr in ERR. Sets VERDICT to "answered", "rejected" or
-# why the run did not end cleanly; returns 0 for the first two.
-judge_ending() {
-    local ending judged
-    judge_program
+# ended_cleanly TASK STATUS OUT ERR: whether a run of TASK's solver that
+# ended with STATUS as timeout(1) reports it (124: stopped at the time limit;
+# above 128: killed by signal STATUS - 128), left its <task>.out at OUT (which
+# may be missing) and its stderr in ERR, ended cleanly. Sets OUTCOME to
+# "answered", "rejected" or why the run did not end cleanly; returns 0 for the
+# first two.
+ended_cleanly() {
+    local ending found
+    clean_run_program
     if [ "$2" = 124 ]; then
         ending=timeout
     elif [ "$2" -gt 128 ]; then
@@ -132,24 +135,24 @@ judge_ending() {
     else
         ending=exit:$2
     fi
-    VERDICT=$("$JUDGE_RUN" "$1" "$ending" "$3" "$4")
-    judged=$?
-    [ "$VERDICT" = "timed out" ] && VERDICT="timed out (no end within $JUDGE_SECONDS s)"
-    case $judged in 0 | 1) return $judged ;; *) die "$JUDGE_RUN failed on task $1, ending $ending" ;; esac
+    OUTCOME=$("$CLEAN_RUN" "$1" "$ending" "$3" "$4")
+    found=$?
+    [ "$OUTCOME" = "timed out" ] && OUTCOME="timed out (no end within $RUN_SECONDS s)"
+    case $found in 0 | 1) return $found ;; *) die "$CLEAN_RUN failed on task $1, ending $ending" ;; esac
 }
 
-# judge TASK BINARY INPUT [SHOW]: runs BINARY on INPUT as <task>.in in a
-# scratch directory and judges how it ended (judge_ending). With SHOW, prints
-# the run's stderr and output.
-judge() {
+# runs_cleanly TASK BINARY INPUT [SHOW]: runs BINARY on INPUT as <task>.in in
+# a scratch directory and tells whether the run ended cleanly
+# (ended_cleanly). With SHOW, prints the run's stderr and output.
+runs_cleanly() {
     local task=$1 bin=$2 input=$3 show=${4:-} dir status clean
     [[ $bin == /* ]] || bin=$PWD/$bin # the run starts in the scratch directory
-    dir=$(mktemp -d "${TMPDIR:-/tmp}/fuzz-judge.XXXXXX")
+    dir=$(mktemp -d "${TMPDIR:-/tmp}/fuzz-run.XXXXXX")
     cp "$input" "$dir/$task.in"
     # (the braces keep bash from reporting a run that a signal ended)
-    { (cd "$dir" && exec timeout -k 1 "$JUDGE_SECONDS" "$bin") >/dev/null 2>"$dir/stderr"; } 2>/dev/null
+    { (cd "$dir" && exec timeout -k 1 "$RUN_SECONDS" "$bin") >/dev/null 2>"$dir/stderr"; } 2>/dev/null
     status=$?
-    judge_ending "$task" "$status" "$dir/$task.out" "$dir/stderr"
+    ended_cleanly "$task" "$status" "$dir/$task.out" "$dir/stderr"
     clean=$?
     if [ -n "$show" ]; then
         echo "--- stderr"

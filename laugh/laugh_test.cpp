@@ -1,23 +1,16 @@
 #include "brute.h"
 #include "gen.h"
-#include "testsupport/builds.h"
-#include "testsupport/checks.h"
-#include "testsupport/pipe.h"
-#include "testsupport/run.h"
-#include "testsupport/sweep.h"
+#include "testsupport/solver_test.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// The suites that read inputs run on every build (testsupport/builds.h).
-class LaughBuild : public testing::TestWithParam<SolverBuild> {
-protected:
-    RunResult run(const std::optional<std::string>& input, const RunOptions& options = {}) const
-    {
-        return runSolver(GetParam().exe, "laugh", input, options);
-    }
-};
+// The fixtures (testsupport/solver_test.h): Laugh runs the default build;
+// the suites that read inputs (LaughBuild) run on every build
+// (testsupport/builds.h).
+using Laugh = SolverTest<testedTask>;
+class LaughBuild : public SolverBuildTest<testedTask> {};
 
 TEST_P(LaughBuild, WorkedCases)
 {
@@ -56,28 +49,27 @@ TEST_P(LaughBuild, TextAfterTheWordIsIgnored)
 TEST_P(LaughBuild, LengthMismatchFailsTheCheck)
 {
     const std::string report = "laugh: laugh.cpp:12: check failed: (int)s.size() == n\n";
-    expectRejections(GetParam().exe, "laugh", {{"5 ahah", report}, {"-1 a", report}, {"3\n", report}, {"2 ahh", report}});
+    expectRejections({{"5 ahah", report}, {"-1 a", report}, {"3\n", report}, {"2 ahh", report}});
 }
 
 TEST_P(LaughBuild, InputErrors)
 {
-    expectRejections(GetParam().exe, "laugh",
-                     {
-                         {"", "laugh: laugh.in:1:1: n: expected an integer, found end of file\n"},
-                         {"  \n\n", "laugh: laugh.in:3:1: n: expected an integer, found end of file\n"},
-                         {"x ahah", "laugh: laugh.in:1:1: n: expected an integer, found \"x\"\n"},
-                         {"\n 4x ahah", "laugh: laugh.in:2:2: n: expected an integer, found \"4x\"\n"},
-                         {"1.5 a", "laugh: laugh.in:1:1: n: expected an integer, found \"1.5\"\n"},
-                         {"3000000000 a",
-                          "laugh: laugh.in:1:1: n: 3000000000 is out of range [-2147483648, 2147483647]\n"},
-                     });
+    expectRejections({
+        {"", "laugh: laugh.in:1:1: n: expected an integer, found end of file\n"},
+        {"  \n\n", "laugh: laugh.in:3:1: n: expected an integer, found end of file\n"},
+        {"x ahah", "laugh: laugh.in:1:1: n: expected an integer, found \"x\"\n"},
+        {"\n 4x ahah", "laugh: laugh.in:2:2: n: expected an integer, found \"4x\"\n"},
+        {"1.5 a", "laugh: laugh.in:1:1: n: expected an integer, found \"1.5\"\n"},
+        {"3000000000 a",
+         "laugh: laugh.in:1:1: n: 3000000000 is out of range [-2147483648, 2147483647]\n"},
+    });
 }
 
-TEST(Laugh, FileErrors) { expectFileErrors(SOLVER, "laugh", "1 a"); }
+TEST_F(Laugh, FileErrors) { expectFileErrors("1 a"); }
 
 TEST_P(LaughBuild, MatchesBruteForce)
 {
-    const SeedRange seeds = differentialSeeds(GetParam(), 2000);
+    const SeedRange seeds = differentialSeeds(build(), 2000);
     for (uint64_t seed = seeds.first; seed < seeds.first + seeds.count; seed++) {
         Rng rng(seed);
         std::string word = smallLaughWord(rng);
@@ -96,7 +88,7 @@ TEST_P(LaughBuild, MatchesBruteForce)
 // every other letter is "a", so the answer is the stretch's length.
 TEST_P(LaughBuild, LongWordAcrossBuffers)
 {
-    const long long B = (long long)GetParam().bufferBytes, length = 3 * B + 7;
+    const long long B = (long long)bufferBytes(), length = 3 * B + 7;
     const long long head = (long long)std::to_string(length).size() + 1;
     struct Stretch {
         long long from, to; // word[from, to) alternates
@@ -125,7 +117,7 @@ TEST_P(LaughBuild, LongWordAcrossBuffers)
 // the length's token must not be kept while the blanks are skipped.
 TEST_P(LaughBuild, BlanksLongerThanTheBuffer)
 {
-    std::string blanks(3 * GetParam().bufferBytes, ' ');
+    std::string blanks(3 * bufferBytes(), ' ');
     for (size_t i = 0; i < blanks.size(); i += 1000) blanks[i] = '\n';
     for (const std::string& input : {"5" + blanks + "ahaha\n", "999999" + blanks}) {
         RunResult r = run(input);
@@ -137,23 +129,18 @@ TEST_P(LaughBuild, BlanksLongerThanTheBuffer)
 
 TEST_P(LaughBuild, DamagedInputs)
 {
-    SweepOptions options;
-    options.exe = GetParam().exe;
-    options.task = "laugh";
-    options.valid = {"6\nahahah\n", "9 xahahhaha", "0\n", "1 h"};
-    options.seed = 4;
-    robustnessSweep(options);
+    robustnessSweep({"6\nahahah\n", "9 xahahhaha", "0\n", "1 h"}, 4);
 }
 
 // An input that can be read only once: answers and reports are the same as
 // from a file and come at once. The long word spans three reading buffers.
 TEST_P(LaughBuild, InputThroughAPipe)
 {
-    const size_t B = GetParam().bufferBytes;
+    const size_t B = bufferBytes();
     std::string word(3 * B, 'a');
     for (size_t i = B / 100; i < 2 * B + B / 2; i++) word[i] = i % 2 ? 'h' : 'a';
-    expectSameThroughPipe(GetParam().exe, "laugh", {"6\nahahah\n", std::to_string(word.size()) + " " + word, "",
-                                            "x ahah", "5 ahah", "3000000000 a", "3 " + word});
+    expectSameThroughPipe({"6\nahahah\n", std::to_string(word.size()) + " " + word, "", "x ahah", "5 ahah",
+                           "3000000000 a", "3 " + word});
 }
 
 INSTANTIATE_TEST_SUITE_P(Laugh, LaughBuild, testing::ValuesIn(solverBuilds()));

@@ -1,23 +1,16 @@
 #include "brute.h"
 #include "gen.h"
-#include "testsupport/builds.h"
-#include "testsupport/checks.h"
-#include "testsupport/pipe.h"
-#include "testsupport/run.h"
-#include "testsupport/sweep.h"
+#include "testsupport/solver_test.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// The suites that read inputs run on every build (testsupport/builds.h).
-class PathBuild : public testing::TestWithParam<SolverBuild> {
-protected:
-    RunResult run(const std::optional<std::string>& input, const RunOptions& options = {}) const
-    {
-        return runSolver(GetParam().exe, "path", input, options);
-    }
-};
+// The fixtures (testsupport/solver_test.h): Path runs the default build;
+// the suites that read inputs (PathBuild) run on every build
+// (testsupport/builds.h).
+using Path = SolverTest<testedTask>;
+class PathBuild : public SolverBuildTest<testedTask> {};
 
 TEST_P(PathBuild, WorkedCases)
 {
@@ -55,7 +48,7 @@ TEST_P(PathBuild, WorkedCases)
 // the line of the four values still comes first when they all fit.
 TEST_P(PathBuild, ValuesOutsideTheRangeAreReported)
 {
-    expectRejections(GetParam().exe, "path", {
+    expectRejections({
         {"9223372036854775807 0 -1 0", "path: d1 = 4 * (x1 - x3) is outside the signed 64-bit range\n"},
         {"0 0 0 2305843009213693953", "path: d2 = 4 * x4 - 3 is outside the signed 64-bit range\n"},
         {"-2305843009213693952 0 -2305843009213693952 0", "path: d3 = 4 * x3 - 2 is outside the signed 64-bit range\n"},
@@ -86,25 +79,22 @@ TEST_P(PathBuild, ValuesOutsideTheRangeAreReported)
 
 TEST_P(PathBuild, InputErrors)
 {
-    expectRejections(
-        GetParam().exe, "path",
-        {
-            {"1 2 3", "path: path.in:1:6: x4: expected an integer, found end of file\n"},
-            {"1 2\n  three 4", "path: path.in:2:3: x3: expected an integer, found \"three\"\n"},
-            {"9223372036854775808 0 0 0", "path: path.in:1:1: x1: 9223372036854775808 is out of range "
-                                          "[-9223372036854775808, 9223372036854775807]\n"},
-            {"0 -9223372036854775809 0 0", "path: path.in:1:3: x2: -9223372036854775809 is out of range "
-                                           "[-9223372036854775808, 9223372036854775807]\n"},
-        });
+    expectRejections({
+        {"1 2 3", "path: path.in:1:6: x4: expected an integer, found end of file\n"},
+        {"1 2\n  three 4", "path: path.in:2:3: x3: expected an integer, found \"three\"\n"},
+        {"9223372036854775808 0 0 0", "path: path.in:1:1: x1: 9223372036854775808 is out of range "
+                                      "[-9223372036854775808, 9223372036854775807]\n"},
+        {"0 -9223372036854775809 0 0", "path: path.in:1:3: x2: -9223372036854775809 is out of range "
+                                       "[-9223372036854775808, 9223372036854775807]\n"},
+    });
 }
 
-TEST(Path, FileErrors) { expectFileErrors(SOLVER, "path", "1 1 1 1"); }
+TEST_F(Path, FileErrors) { expectFileErrors("1 1 1 1"); }
 
 TEST_P(PathBuild, ExtremeValuesInRangeAreRead)
 {
     // All four numbers are read; then d2 = 4 * x4 - 3 does not fit.
-    expectRejections(GetParam().exe, "path",
-                     {{"+5 -9223372036854775808 -0 9223372036854775807\r\n",
+    expectRejections({{"+5 -9223372036854775808 -0 9223372036854775807\r\n",
                        "path: d2 = 4 * x4 - 3 is outside the signed 64-bit range\n"}});
 }
 
@@ -115,7 +105,7 @@ TEST_P(PathBuild, MatchesReference)
     static const char* const formulas[4] = {"d1 = 4 * (x1 - x3)", "d2 = 4 * x4 - 3", "d3 = 4 * x3 - 2",
                                             "d4 = 4 * (x2 - x4) + 3"};
     int answered = 0;
-    const SeedRange seeds = differentialSeeds(GetParam(), 2000);
+    const SeedRange seeds = differentialSeeds(build(), 2000);
     for (uint64_t seed = seeds.first; seed < seeds.first + seeds.count; seed++) {
         Rng rng(seed);
         long long x[4];
@@ -139,20 +129,15 @@ TEST_P(PathBuild, MatchesReference)
 
 TEST_P(PathBuild, DamagedInputs)
 {
-    SweepOptions options;
-    options.exe = GetParam().exe;
-    options.task = "path";
-    options.valid = {"6 10 5 5\n", "-5 -5 -3 -7", "2000000000 2000000000 1000000000 1000000000\n"};
-    options.seed = 5;
-    robustnessSweep(options);
+    robustnessSweep({"6 10 5 5\n", "-5 -5 -3 -7", "2000000000 2000000000 1000000000 1000000000\n"}, 5);
 }
 
 // An input that can be read only once: answers and reports are the same as
 // from a file and come at once.
 TEST_P(PathBuild, InputThroughAPipe)
 {
-    expectSameThroughPipe(GetParam().exe, "path", {"6 10 5 5\n", "1 2 3", "1 2\n  three 4", "9223372036854775808 0 0 0",
-                                           "0 0 0 2305843009213693953", ""});
+    expectSameThroughPipe({"6 10 5 5\n", "1 2 3", "1 2\n  three 4", "9223372036854775808 0 0 0",
+                           "0 0 0 2305843009213693953", ""});
 }
 
 INSTANTIATE_TEST_SUITE_P(Path, PathBuild, testing::ValuesIn(solverBuilds()));

@@ -1,29 +1,21 @@
 #include "brute.h"
 #include "gen.h"
-#include "testsupport/builds.h"
-#include "testsupport/checks.h"
-#include "testsupport/pipe.h"
-#include "testsupport/run.h"
-#include "testsupport/sweep.h"
+#include "testsupport/solver_test.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-RunResult run(const std::optional<std::string>& input) { return runSolver(SOLVER, "pelmora", input); }
+// The fixtures (testsupport/solver_test.h). Pelmora: the default build. The
+// tests of answers (PelmoraBuild) run every build of the solver
+// (testsupport/builds.h) and the one with its portable code only (no AVX2
+// link searches); the tests of reading (PelmoraInput) run the builds that
+// differ in it: as built and with the small buffer.
+using Pelmora = SolverTest<testedTask>;
+class PelmoraBuild : public SolverBuildTest<testedTask> {};
+class PelmoraInput : public SolverBuildTest<testedTask> {};
 
-// The tests of answers run every build of the solver (testsupport/builds.h)
-// and the one with its portable code only (no AVX2 link searches); the tests
-// of reading run the builds that differ in it: as built and with the small
-// buffer.
-class PelmoraBuild : public testing::TestWithParam<SolverBuild> {
-protected:
-    RunResult run(const std::string& input, const RunOptions& options = {}) const
-    {
-        return runSolver(GetParam().exe, "pelmora", input, options);
-    }
-};
-class PelmoraInput : public PelmoraBuild {};
+const SolverBuild portableBuild{"portable", SOLVER_PORTABLE, SOLVER_BUFFER_BYTES};
 
 std::string inputOf(int K, const std::vector<int>& a)
 {
@@ -81,7 +73,7 @@ TEST_P(PelmoraBuild, WorkedCases)
 TEST_P(PelmoraBuild, MatchesBruteForce)
 {
     int severalGroups = 0;
-    const SeedRange seeds = differentialSeeds(GetParam(), 3000);
+    const SeedRange seeds = differentialSeeds(build(), 3000);
     for (uint64_t seed = seeds.first; seed < seeds.first + seeds.count; seed++) {
         Rng rng(seed);
         PelmoraCase c = smallPelmoraCase(rng);
@@ -95,12 +87,11 @@ TEST_P(PelmoraBuild, MatchesBruteForce)
     EXPECT_GT(severalGroups, int(seeds.count) / 8) << "cases longer than two lane groups";
 }
 
-INSTANTIATE_TEST_SUITE_P(Pelmora, PelmoraBuild,
-                         testing::ValuesIn(solverBuilds({{"portable", SOLVER_PORTABLE, SOLVER_BUFFER_BYTES}})));
+INSTANTIATE_TEST_SUITE_P(Pelmora, PelmoraBuild, testing::ValuesIn(solverBuilds({portableBuild})));
 
 // Longer inputs, small cases one after another (up to a few thousand values,
 // so the link searches run in many groups): both builds give one answer.
-TEST(Pelmora, BuildsAgree)
+TEST_F(Pelmora, BuildsAgree)
 {
     for (uint64_t seed = 1; seed <= 300; seed++) {
         Rng rng(seed);
@@ -110,11 +101,11 @@ TEST(Pelmora, BuildsAgree)
             c.a.insert(c.a.end(), more.a.begin(), more.a.end());
         }
         std::string input = pelmoraInput(c, rng);
-        const char* const exe[2] = {SOLVER, SOLVER_PORTABLE};
+        const SolverBuild builds[2] = {build(), portableBuild};
         RunResult r[2];
         for (int b = 0; b < 2; b++) {
-            r[b] = runSolver(exe[b], "pelmora", input, differentialRunOptions(seed));
-            ASSERT_EQ(r[b].exitCode, 0) << exe[b] << ", seed " << seed << "\n" << r[b].describe();
+            r[b] = runSolver(builds[b].exe, task, input, differentialRunOptions(seed));
+            ASSERT_EQ(r[b].exitCode, 0) << builds[b].name << ", seed " << seed << "\n" << r[b].describe();
         }
         ASSERT_EQ(r[0].out, r[1].out) << "seed " << seed << "\ninput: " << input;
     }
@@ -152,7 +143,7 @@ TEST_P(PelmoraBuild, DeepChains)
         {"increasing", increasing, n * (n + 1) / 2},
     };
     for (const Case& c : cases) {
-        ASSERT_GT(c.input.size(), 3 * GetParam().bufferBytes) << c.name;
+        ASSERT_GT(c.input.size(), 3 * bufferBytes()) << c.name;
         RunResult r = run(c.input);
         EXPECT_EQ(r.exitCode, 0) << c.name << ": " << r.describe();
         EXPECT_EQ(r.out, std::to_string(c.answer) + "\n") << c.name;
@@ -161,7 +152,7 @@ TEST_P(PelmoraBuild, DeepChains)
 
 TEST_P(PelmoraInput, InputErrors)
 {
-    expectRejections(GetParam().exe, "pelmora", {
+    expectRejections({
         {"", "pelmora: pelmora.in:1:1: n: expected an integer, found end of file\n"},
         {"-5 0\n", "pelmora: pelmora.in:1:1: n: -5 is out of range [0, 1073741823]\n"},
         {"1073741824 0 1\n", "pelmora: pelmora.in:1:1: n: 1073741824 is out of range [0, 1073741823]\n"},
@@ -182,7 +173,7 @@ TEST_P(PelmoraInput, InputErrors)
 // missing value without allocating for the declared count (4 GiB here). The
 // peak memory of a run also counts what the test process held when it started
 // the solver, hence the loose bound.
-TEST(Pelmora, DeclaredCountBeyondTheFile)
+TEST_F(Pelmora, DeclaredCountBeyondTheFile)
 {
     RunResult r = run("1073741823 5\n1 2 3\n");
     EXPECT_EQ(r.exitCode, 1) << r.describe();
@@ -191,16 +182,11 @@ TEST(Pelmora, DeclaredCountBeyondTheFile)
     EXPECT_LT(r.maxRssKiB, 1024 * 1024) << "memory was allocated for the declared count";
 }
 
-TEST(Pelmora, FileErrors) { expectFileErrors(SOLVER, "pelmora", "1 0 1"); }
+TEST_F(Pelmora, FileErrors) { expectFileErrors("1 0 1"); }
 
 TEST_P(PelmoraInput, DamagedInputs)
 {
-    SweepOptions options;
-    options.exe = GetParam().exe;
-    options.task = "pelmora";
-    options.valid = {"6 3\n3 1 4 1 5 9\n", "4 2 1 3 2 4", "0 0\n", "2 0\n-2147483648 0\n", "5 3\n2 2 2 2 2\n"};
-    options.seed = 6;
-    robustnessSweep(options);
+    robustnessSweep({"6 3\n3 1 4 1 5 9\n", "4 2 1 3 2 4", "0 0\n", "2 0\n-2147483648 0\n", "5 3\n2 2 2 2 2\n"}, 6);
 }
 
 // An input that can be read only once: answers and reports are the same as
@@ -212,12 +198,12 @@ TEST_P(PelmoraInput, InputThroughAPipe)
     std::string values;
     Rng rng(12);
     int n = 0;
-    for (; values.size() <= 3 * GetParam().bufferBytes; n++)
+    for (; values.size() <= 3 * bufferBytes(); n++)
         values += std::to_string(rng.between(-1000000000, 1000000000)) + (n % 7 ? " " : "\n");
     std::string large = std::to_string(n) + " 7\n" + values;
-    expectSameThroughPipe(GetParam().exe, "pelmora", {"6 3\n3 1 4 1 5 9\n", large, "", "3 0\n1 x 3\n", "2 3000000000 1 2\n",
-                                              "4 0\n1 2\n", large.substr(0, large.size() - 9) + " 1.5\n"});
-    RunResult r = runSolverThroughPipe(GetParam().exe, "pelmora", "1073741823 5\n1 2 3\n");
+    expectSameThroughPipe({"6 3\n3 1 4 1 5 9\n", large, "", "3 0\n1 x 3\n", "2 3000000000 1 2\n", "4 0\n1 2\n",
+                           large.substr(0, large.size() - 9) + " 1.5\n"});
+    RunResult r = runThroughPipe("1073741823 5\n1 2 3\n");
     EXPECT_EQ(r.exitCode, 1) << r.describe();
     EXPECT_EQ(r.err, "pelmora: pelmora.in:3:1: a[3]: expected an integer, found end of file\n");
     EXPECT_LT(r.maxRssKiB, 1024 * 1024) << "memory was taken for the declared count";

@@ -1,10 +1,6 @@
 #include "brute.h"
 #include "gen.h"
-#include "testsupport/builds.h"
-#include "testsupport/checks.h"
-#include "testsupport/pipe.h"
-#include "testsupport/run.h"
-#include "testsupport/sweep.h"
+#include "testsupport/solver_test.h"
 
 #include <gtest/gtest.h>
 
@@ -12,14 +8,11 @@
 
 namespace {
 
-// The suites that read inputs run on every build (testsupport/builds.h).
-class PencilsBuild : public testing::TestWithParam<SolverBuild> {
-protected:
-    RunResult run(const std::optional<std::string>& input, const RunOptions& options = {}) const
-    {
-        return runSolver(GetParam().exe, "pencils", input, options);
-    }
-};
+// The fixtures (testsupport/solver_test.h): Pencils runs the default build;
+// the suites that read inputs (PencilsBuild) run on every build
+// (testsupport/builds.h).
+using Pencils = SolverTest<testedTask>;
+class PencilsBuild : public SolverBuildTest<testedTask> {};
 
 // Groups are written as "m v1 .. vm"; the expected answers come from the
 // definition: the least spread over sets of exactly k groups, capped at
@@ -68,17 +61,17 @@ TEST_P(PencilsBuild, WorkedCases)
     }
 }
 
-TEST(Pencils, ExampleFile)
+TEST_F(Pencils, ExampleFile)
 {
     auto examplePath = std::filesystem::path(__FILE__).parent_path().parent_path() / "examples" / "pencils.in";
-    RunResult r = runSolverOnFile(SOLVER, "pencils", examplePath.string());
+    RunResult r = runOnFile(examplePath.string());
     EXPECT_EQ(r.exitCode, 0) << r.describe();
     EXPECT_EQ(r.out, "10\n");
 }
 
 TEST_P(PencilsBuild, InputErrors)
 {
-    expectRejections(GetParam().exe, "pencils", {
+    expectRejections({
         {"", "pencils: pencils.in:1:1: n: expected an integer, found end of file\n"},
         {"x 1", "pencils: pencils.in:1:1: n: expected an integer, found \"x\"\n"},
         {"-1 1", "pencils: pencils.in:1:1: n: -1 is out of range [0, 2147483647]\n"},
@@ -100,11 +93,11 @@ TEST_P(PencilsBuild, InputErrors)
     });
 }
 
-TEST(Pencils, FileErrors) { expectFileErrors(SOLVER, "pencils", "1 1 1 5"); }
+TEST_F(Pencils, FileErrors) { expectFileErrors("1 1 1 5"); }
 
 TEST_P(PencilsBuild, MatchesBruteForce)
 {
-    const SeedRange seeds = differentialSeeds(GetParam(), 3000);
+    const SeedRange seeds = differentialSeeds(build(), 3000);
     for (uint64_t seed = seeds.first; seed < seeds.first + seeds.count; seed++) {
         Rng rng(seed);
         PencilsCase c = smallPencilsCase(rng);
@@ -122,19 +115,19 @@ TEST_P(PencilsBuild, MatchesBruteForce)
 // that differ in every byte) go through every digit of both sorts. Release
 // only, as the small-buffer suites.
 #if SMALLBUFFER_SUITES
-TEST(Pencils, OtherCodePathsMatchBruteForce)
+TEST_F(Pencils, OtherCodePathsMatchBruteForce)
 {
     const SolverBuild builds[] = {{"buckets", SOLVER_BUCKETS, SOLVER_BUFFER_BYTES},
                                   {"portable", SOLVER_PORTABLE, SOLVER_BUFFER_BYTES}};
-    for (const SolverBuild& build : builds) {
+    for (const SolverBuild& other : builds) {
         for (uint64_t seed = 1; seed <= 1000; seed++) {
             Rng rng(seed);
             PencilsCase c = smallPencilsCase(rng);
             std::string input = pencilsInput(c, rng);
-            RunResult r = runSolver(build.exe, "pencils", input);
-            ASSERT_EQ(r.exitCode, 0) << build.name << ", replay: pencils_gen " << seed << "\n" << r.describe();
+            RunResult r = runSolver(other.exe, task, input);
+            ASSERT_EQ(r.exitCode, 0) << other.name << ", replay: pencils_gen " << seed << "\n" << r.describe();
             ASSERT_EQ(r.out, std::to_string(brutePencils(c.groups, c.k)) + "\n")
-                << build.name << ", replay: pencils_gen " << seed << "\ninput: " << input;
+                << other.name << ", replay: pencils_gen " << seed << "\ninput: " << input;
         }
     }
 }
@@ -147,14 +140,14 @@ TEST(Pencils, OtherCodePathsMatchBruteForce)
 // {-2 * 10^9, -2 * 10^9 + 1} that only k = 1 (spread 1) and k = n use.
 TEST_P(PencilsBuild, ManyGroupsAcrossBuffers)
 {
-    const long long n = 3 * (long long)GetParam().bufferBytes / 20 + 11;
+    const long long n = 3 * (long long)bufferBytes() / 20 + 11;
     std::string groups;
     for (long long i = 0; i < n - 1; i++) {
         if (i == n / 2) groups += "2 -2000000000 -1999999999\n";
         long long a = 1000000000LL - 3LL * i;
         groups += "2 " + std::to_string(a) + " " + std::to_string(a + 3) + "\n";
     }
-    ASSERT_GT(groups.size(), 3 * GetParam().bufferBytes);
+    ASSERT_GT(groups.size(), 3 * bufferBytes());
     for (long long k : {1LL, 2LL, n / 7, n / 2, n - 1, n}) {
         RunResult r = run(std::to_string(n) + " " + std::to_string(k) + "\n" + groups);
         ASSERT_EQ(r.exitCode, 0) << "k = " << k << ": " << r.describe();
@@ -165,13 +158,9 @@ TEST_P(PencilsBuild, ManyGroupsAcrossBuffers)
 
 TEST_P(PencilsBuild, DamagedInputs)
 {
-    SweepOptions options;
-    options.exe = GetParam().exe;
-    options.task = "pencils";
-    options.valid = {"4 2\n3 3 1 2\n2 100 2\n3 60 50 55\n2 55 58\n", "2 2 0 2 5 7", "0 1\n",
-                     "3 3 2 1 5 2 2 5 2 -3 5\r\n"};
-    options.seed = 5;
-    robustnessSweep(options);
+    robustnessSweep({"4 2\n3 3 1 2\n2 100 2\n3 60 50 55\n2 55 58\n", "2 2 0 2 5 7", "0 1\n",
+                     "3 3 2 1 5 2 2 5 2 -3 5\r\n"},
+                    5);
 }
 
 // An input that can be read only once: answers and reports are the same as
@@ -183,7 +172,7 @@ TEST_P(PencilsBuild, InputThroughAPipe)
     std::string groups;
     Rng rng(13);
     int n = 0;
-    for (; groups.size() <= 3 * GetParam().bufferBytes; n++) {
+    for (; groups.size() <= 3 * bufferBytes(); n++) {
         int m = int(rng.between(0, 4));
         groups += std::to_string(m);
         for (int j = 0; j < m; j++) {
@@ -193,10 +182,10 @@ TEST_P(PencilsBuild, InputThroughAPipe)
         groups += "\n";
     }
     std::string large = std::to_string(n) + " " + std::to_string(n / 200 + 1) + "\n" + groups;
-    expectSameThroughPipe(GetParam().exe, "pencils", {"4 2\n3 3 1 2\n2 100 2\n3 60 50 55\n2 55 58\n", large, "",
-                                              "2 1 1 5 2x 1 2", "1 1 2 7 12abc", large.substr(0, large.size() / 2)});
+    expectSameThroughPipe({"4 2\n3 3 1 2\n2 100 2\n3 60 50 55\n2 55 58\n", large, "", "2 1 1 5 2x 1 2",
+                           "1 1 2 7 12abc", large.substr(0, large.size() / 2)});
     for (const char* input : {"2000000000 1 1 5\n", "1 1 2000000000 5 6\n"}) {
-        RunResult r = runSolverThroughPipe(GetParam().exe, "pencils", input);
+        RunResult r = runThroughPipe(input);
         EXPECT_EQ(r.exitCode, 1) << input << r.describe();
         EXPECT_NE(r.err.find("expected an integer, found end of file"), std::string::npos) << input << r.err;
         EXPECT_LT(r.maxRssKiB, 1024 * 1024) << input << ": memory was taken for the declared count";

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 // The checker's own functions (judge, and the reading and the verification
 // behind it), called without a run for each judged reply; its main is renamed
@@ -20,16 +21,6 @@
 #define main checkerMain
 #include "seating_check.cpp"
 #undef main
-
-// The solver's, in a namespace of their own (both files carry the input
-// block), for its answers to thousands of small inputs without a run each.
-// Every header it includes is already included above, so its includes add
-// nothing inside the namespace.
-namespace solver {
-#define main seatingMain
-#include "seating.cpp"
-#undef main
-} // namespace solver
 
 namespace fs = std::filesystem;
 
@@ -212,33 +203,27 @@ TEST(SeatingCheck, RepliesAcrossTheBuffer)
 }
 
 // seating's answer to every random input of its differential test (the same
-// seeds), judged against itself, is accepted: its seating, as it prints it,
-// reproduces every count, and its "NO" agrees with itself.
+// seeds and inputs), judged against itself, is accepted: its seating, as it
+// prints it, reproduces every count, and its "NO" agrees with itself. The
+// answers come from runs of the built seating, as a judge gets them; a case
+// that comes again (about half of them: the same counts in other white space)
+// has the same answer, and is not run again.
 TEST(SeatingCheck, AcceptsSeatingsAnswers)
 {
     int yesAnswers = 0;
+    std::set<std::tuple<int, int, std::vector<int>>> seen;
     for (uint64_t seed = 1; seed <= 3000; seed++) {
         Rng rng(seed);
         SeatingCase t = smallSeatingCase(rng);
-        // The counts in the form seating keeps them: the change from each to
-        // the next (the last to the first), counts[0] and counts[k]. Its own
-        // allocator gives the arrays the room its wide loads expect.
-        size_t n = static_cast<size_t>(t.n);
-        auto differences = solver::newBytes<signed char>(n);
-        for (size_t i = 0; i < n; i++) differences[i] = solver::differenceOf(t.counts[i], t.counts[(i + 1) % n]);
-        auto seats = solver::newBytes<unsigned char>(n);
-        std::string answer = "NO\n";
-        if (solver::rebuild(seats.get(), differences.get(), t.n, t.k, t.counts[0], t.counts[size_t(t.k)])) {
-            solver::outLen = 0;
-            solver::writeSeating(seats.get(), t.n);
-            answer.assign(solver::outBuf, solver::outLen);
-            solver::outLen = 0;
-            yesAnswers++;
-        }
-        Verdict v = judgeTexts(t, answer, answer);
-        ASSERT_EQ(v.code, accepted) << "replay: seating_gen " << seed << "\nanswer: " << answer << v.why;
+        std::string input = seatingInput(t, rng);
+        if (!seen.insert({t.n, t.k, t.counts}).second) continue;
+        RunResult s = runSolver(SOLVER, "seating", input, differentialRunOptions(seed));
+        ASSERT_EQ(s.exitCode, 0) << "replay: seating_gen " << seed << "\n" << s.describe();
+        yesAnswers += s.out != "NO\n";
+        Verdict v = judgeTexts(t, s.out, s.out);
+        ASSERT_EQ(v.code, accepted) << "replay: seating_gen " << seed << "\nanswer: " << s.out << v.why;
     }
-    EXPECT_GT(yesAnswers, 1500);
+    EXPECT_GT(yesAnswers, int(seen.size()) / 2) << "of " << seen.size() << " cases";
 }
 
 // A folder of this test's own for the files of whole runs, removed at the end.

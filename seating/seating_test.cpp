@@ -1,10 +1,6 @@
 #include "brute.h"
 #include "gen.h"
-#include "testsupport/builds.h"
-#include "testsupport/checks.h"
-#include "testsupport/pipe.h"
-#include "testsupport/run.h"
-#include "testsupport/sweep.h"
+#include "testsupport/solver_test.h"
 
 #include <gtest/gtest.h>
 
@@ -18,16 +14,11 @@
 
 namespace {
 
-RunResult run(const std::optional<std::string>& input) { return runSolver(SOLVER, "seating", input); }
-
-// The suites that read inputs run on every build (testsupport/builds.h).
-class SeatingBuild : public testing::TestWithParam<SolverBuild> {
-protected:
-    RunResult run(const std::optional<std::string>& input, const RunOptions& options = {}) const
-    {
-        return runSolver(GetParam().exe, "seating", input, options);
-    }
-};
+// The fixtures (testsupport/solver_test.h): Seating runs the default build
+// (and the solver's own functions); the suites that read inputs
+// (SeatingBuild) run on every build (testsupport/builds.h).
+using Seating = SolverTest<testedTask>;
+class SeatingBuild : public SolverBuildTest<testedTask> {};
 
 std::string yes(const std::vector<int>& seats)
 {
@@ -60,7 +51,7 @@ bool checkCells(const std::vector<int>& cells, int k, const std::vector<int>& co
     return checkAnswer(seats.data(), n, k, counts[0], differences.data());
 }
 
-TEST(Seating, CheckAnswerTable)
+TEST_F(Seating, CheckAnswerTable)
 {
     struct Case {
         std::vector<int> cells;
@@ -113,7 +104,7 @@ TEST(Seating, CheckAnswerTable)
 // Circles long enough for the windows to be compared in whole blocks: a fitting
 // seating, and the same counts with one entry changed at a block's start,
 // inside a block, in the stretch after the last whole block, or last.
-TEST(Seating, CheckAnswerLongCircles)
+TEST_F(Seating, CheckAnswerLongCircles)
 {
     struct Case {
         int n, k, at;
@@ -139,7 +130,7 @@ TEST(Seating, CheckAnswerLongCircles)
     }
 }
 
-TEST(Seating, InternalCheckReport)
+TEST_F(Seating, InternalCheckReport)
 {
     EXPECT_EXIT(checkFreeCycle(1, 2), ::testing::ExitedWithCode(1),
                 "^seating: seating.cpp:72: check failed: globCnt == cnt\n$");
@@ -220,15 +211,15 @@ TEST_P(SeatingBuild, InputErrorsAndBounds)
     for (const Case& c : cases) rejections.push_back({c.input, "seating: " + c.err + "\n"});
     // A count longer than three reading buffers: the report shows the place
     // and the first bytes of its start, not of the buffer it ends in.
-    const std::string longCount = "2" + std::string(3 * GetParam().bufferBytes, '1');
+    const std::string longCount = "2" + std::string(3 * bufferBytes(), '1');
     rejections.push_back({"3 0\n1 " + longCount + " 0", "seating: seating.in:2:3: counts[1]: " + longCount.substr(0, 40) +
                                                            "... is out of range [-2147483648, 2147483647]\n"});
-    expectRejections(GetParam().exe, "seating", rejections);
+    expectRejections(rejections);
 }
 
 // A file that declares far more seats than it holds fails at the first missing
 // count, without first taking memory for the declared seats.
-TEST(Seating, DeclaredSizeBeyondTheFile)
+TEST_F(Seating, DeclaredSizeBeyondTheFile)
 {
     RunResult r = run("1000000000 0\n1 0 1\n");
     EXPECT_EQ(r.exitCode, 1) << r.describe();
@@ -237,14 +228,14 @@ TEST(Seating, DeclaredSizeBeyondTheFile)
     EXPECT_LT(r.maxRssKiB, 64 * 1024) << "peak memory";
 }
 
-TEST(Seating, FileErrors) { expectFileErrors(SOLVER, "seating", "1 0 1"); }
+TEST_F(Seating, FileErrors) { expectFileErrors("1 0 1"); }
 
 // Small cases, a quarter of them with counts of one and two digits side by
 // side (gen.h).
 TEST_P(SeatingBuild, MatchesBruteForce)
 {
     int yesAnswers = 0;
-    const SeedRange seeds = differentialSeeds(GetParam(), 3000);
+    const SeedRange seeds = differentialSeeds(build(), 3000);
     for (uint64_t seed = seeds.first; seed < seeds.first + seeds.count; seed++) {
         Rng rng(seed);
         SeatingCase t = smallSeatingCase(rng);
@@ -280,12 +271,12 @@ TEST_P(SeatingBuild, LargeCircles)
     const Case cases[] = {{"k0", 300007, 2, false},    {"k1", 300007, 2, false}, {"tenth", 300000, 7, false},
                           {"whole", 200001, 7, false}, {"k1", 300007, 2, true},  {"tenth", 300000, 7, true}};
     for (const Case& c : cases) {
-        int n = c.seats + int(3 * GetParam().bufferBytes / size_t(c.bytesPerSeat));
+        int n = c.seats + int(3 * bufferBytes() / size_t(c.bytesPerSeat));
         Rng rng(7);
         SeatingCase t = largeSeatingCase(rng, c.shape, n, c.no);
         std::string input = std::to_string(t.n) + " " + std::to_string(t.k) + "\n";
         for (int x : t.counts) input += std::to_string(x) + " ";
-        ASSERT_GT(input.size(), 3 * GetParam().bufferBytes) << c.shape << " " << n;
+        ASSERT_GT(input.size(), 3 * bufferBytes()) << c.shape << " " << n;
         RunResult r = run(input);
         ASSERT_EQ(r.exitCode, 0) << c.shape << " " << n << ": " << r.describe();
         if (c.no) {
@@ -305,7 +296,7 @@ TEST_P(SeatingBuild, LargeCircles)
 // bytes, so the varied input spans three buffers and more.
 TEST_P(SeatingBuild, InputFormsAcrossBuffers)
 {
-    const size_t B = GetParam().bufferBytes;
+    const size_t B = bufferBytes();
     Rng rng(11);
     SeatingCase t = largeSeatingCase(rng, "k1", int(3 * B / 8) + 1003, false);
     std::string head = std::to_string(t.n) + " " + std::to_string(t.k) + "\n";
@@ -351,12 +342,7 @@ TEST_P(SeatingBuild, InputFormsAcrossBuffers)
 
 TEST_P(SeatingBuild, DamagedInputs)
 {
-    SweepOptions options;
-    options.exe = GetParam().exe;
-    options.task = "seating";
-    options.valid = {"7 1\n1 2 2 1 1 1 1\n", "6 1\n1 1 1 1 1 1\n", "5 2 2 2 2 2 2", "1 0\n1\n", "4 1\n1 1 1 1\n"};
-    options.seed = 3;
-    robustnessSweep(options);
+    robustnessSweep({"7 1\n1 2 2 1 1 1 1\n", "6 1\n1 1 1 1 1 1\n", "5 2 2 2 2 2 2", "1 0\n1\n", "4 1\n1 1 1 1\n"}, 3);
 }
 
 // An input that can be read only once: answers and reports are the same as
@@ -366,12 +352,12 @@ TEST_P(SeatingBuild, DamagedInputs)
 TEST_P(SeatingBuild, InputThroughAPipe)
 {
     Rng rng(14);
-    SeatingCase t = largeSeatingCase(rng, "k1", int(3 * GetParam().bufferBytes / 2) + 7, false);
+    SeatingCase t = largeSeatingCase(rng, "k1", int(3 * bufferBytes() / 2) + 7, false);
     std::string large = std::to_string(t.n) + " " + std::to_string(t.k) + "\n";
     for (int x : t.counts) large += std::to_string(x) + " ";
-    expectSameThroughPipe(GetParam().exe, "seating", {"7 1\n1 2 2 1 1 1 1\n", large, "", "0 0\n", "5 3 1 1 1 1 1",
-                                              "7 1\n1 2 2 x 1 1 1", large.substr(0, large.size() / 2)});
-    RunResult r = runSolverThroughPipe(GetParam().exe, "seating", "1000000000 0\n1 0 1\n");
+    expectSameThroughPipe({"7 1\n1 2 2 1 1 1 1\n", large, "", "0 0\n", "5 3 1 1 1 1 1", "7 1\n1 2 2 x 1 1 1",
+                           large.substr(0, large.size() / 2)});
+    RunResult r = runThroughPipe("1000000000 0\n1 0 1\n");
     EXPECT_EQ(r.exitCode, 1) << r.describe();
     EXPECT_EQ(r.err, "seating: seating.in:3:1: counts[3]: expected an integer, found end of file\n");
     EXPECT_LT(r.maxRssKiB, 1024 * 1024) << "memory was taken for the declared count";

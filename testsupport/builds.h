@@ -4,7 +4,8 @@
 // inputs cross the buffer's end many times. add_solver_task defines the
 // macros: SOLVER, SOLVER_BUFFER_BYTES (the solver's own INPUT_BUFFER_BYTES),
 // SOLVER_SMALLBUFFER, SMALLBUFFER_BYTES and SMALLBUFFER_SUITES (0 under the
-// sanitizers, where the corpus replay runs the small build).
+// sanitizers, where the corpus replay runs the small build), and SOLVER_TASK,
+// the task's name.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +13,9 @@
 #include <vector>
 
 #include "run.h"
+
+// The task whose builds these are (testsupport/solver_test.h takes it).
+inline constexpr char testedTask[] = SOLVER_TASK;
 
 struct SolverBuild {
     const char* name;   // ends the name of each of its tests
@@ -33,28 +37,18 @@ inline SeedRange differentialSeeds(const SolverBuild& build, uint64_t count)
     return build.otherSeeds ? SeedRange{count + 1, count / 2} : SeedRange{1, count};
 }
 
-// How a differential test runs its case of this seed: under the sanitizers,
-// with the leak check at exit on one case in leakCheckEvery. Every other kind
-// of test checks for leaks on every run; these thousands of runs of valid
-// inputs take the same paths as those, and the check would be most of their
-// time (RunOptions::leakCheck).
-constexpr uint64_t leakCheckEvery = 8;
-inline RunOptions differentialRunOptions(uint64_t seed)
-{
-    RunOptions options;
-    options.leakCheck = seed % leakCheckEvery == 0;
-    return options;
-}
-
 // A build shows as its name, which gtest_discover_tests puts at the end of
 // the name of each of its tests (for gtest itself they end in /0, /1, ...).
 inline void PrintTo(const SolverBuild& build, std::ostream* out) { *out << build.name; }
+
+// The solver as built.
+inline SolverBuild defaultBuild() { return {"default", SOLVER, SOLVER_BUFFER_BYTES}; }
 
 // The default build, then more (builds with other switches, with the default
 // buffer), then the small-buffer build where its suites run.
 inline std::vector<SolverBuild> solverBuilds(const std::vector<SolverBuild>& more = {})
 {
-    std::vector<SolverBuild> builds{{"default", SOLVER, SOLVER_BUFFER_BYTES}};
+    std::vector<SolverBuild> builds{defaultBuild()};
     builds.insert(builds.end(), more.begin(), more.end());
 #if SMALLBUFFER_SUITES
     builds.push_back({"smallbuffer", SOLVER_SMALLBUFFER, SMALLBUFFER_BYTES, true});

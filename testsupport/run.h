@@ -1,6 +1,7 @@
 // Runs a built solver the way a judge does: in a fresh scratch directory that
 // holds only <task>.in (or nothing), with no arguments and no standard input.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -35,9 +36,22 @@ struct RunOptions {
     // Whether a sanitizer build checks for leaks at exit. The check costs
     // about two thirds of a sanitized run of a small input (45 of 68 ms), so
     // the differential tests, thousands of runs on valid inputs, make it on
-    // a share of their cases only (differentialRunOptions in builds.h).
+    // a share of their cases only (differentialRunOptions below).
     bool leakCheck = true;
 };
+
+// How a differential test runs its case of this seed: under the sanitizers,
+// with the leak check at exit on one case in leakCheckEvery. Every other kind
+// of test checks for leaks on every run; these thousands of runs of valid
+// inputs take the same paths as those, and the check would be most of their
+// time (RunOptions::leakCheck).
+constexpr uint64_t leakCheckEvery = 8;
+inline RunOptions differentialRunOptions(uint64_t seed)
+{
+    RunOptions options;
+    options.leakCheck = seed % leakCheckEvery == 0;
+    return options;
+}
 
 // Runs exe in a scratch directory (in /dev/shm where there is one and TMPDIR
 // is not set); input is written as <task>.in unless it is nullopt. The

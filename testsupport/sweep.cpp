@@ -1,6 +1,6 @@
 #include "testsupport/sweep.h"
 
-#include "testsupport/judge.h"
+#include "testsupport/clean_run.h"
 #include "testsupport/rng.h"
 #include "testsupport/run.h"
 

@@ -13,7 +13,7 @@ struct SweepOptions {
     uint64_t seed = 1;
 };
 
-// Each run must end cleanly by the rules of whyNotClean (judge.h): an answer
+// Each run must end cleanly by the rules of whyNotClean (clean_run.h): an answer
 // of the task's form, or a rejection with an empty <task>.out and one error
 // line; never a signal, a time-out or a sanitizer report. Every failure names
 // the damaged input. The valid inputs must answer, and answer the same with

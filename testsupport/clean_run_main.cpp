@@ -1,12 +1,11 @@
-// judge_run TASK ENDING OUT ERR: judges one run of TASK's solver that a script
-// made, by the same rules as the tests (judge.h). ENDING is how the run ended:
-// "exit:N" (exit status N), "signal:N" or "timeout"; OUT is where the run's
-// <task>.out was (it may be missing), ERR the file that holds its stderr.
-// Prints "answered", "rejected" or why the run did not end cleanly, and exits
-// with status 0 when it ended cleanly, 1 when not, 2 on a usage error.
-// Needs only judge.cpp besides itself, so that a script can build it with any
-// C++20 compiler.
-#include "testsupport/judge.h"
+// clean_run TASK ENDING OUT ERR: whether one run of TASK's solver that a
+// script made ended cleanly, by the same rules as the tests (clean_run.h).
+// ENDING is how the run ended: "exit:N" (exit status N), "signal:N" or
+// "timeout"; OUT is where the run's <task>.out was (it may be missing), ERR
+// the file that holds its stderr. Prints "answered", "rejected" or why the
+// run did not end cleanly, and exits with status 0 when it ended cleanly, 1
+// when not, 2 on a usage error.
+#include "testsupport/clean_run.h"
 
 #include <cstdio>
 #include <fstream>
@@ -35,7 +34,7 @@ bool parseStatus(const std::string& text, int& value)
 
 int usage(const char* why)
 {
-    fprintf(stderr, "judge_run: %s\nusage: judge_run TASK exit:N|signal:N|timeout OUT ERR\n", why);
+    fprintf(stderr, "clean_run: %s\nusage: clean_run TASK exit:N|signal:N|timeout OUT ERR\n", why);
     return 2;
 }
 

@@ -1,4 +1,5 @@
-#include "testsupport/judge.h"
+#include "testsupport/clean_run.h"
+#include "testsupport/tasks.h"
 
 #include <cstring>
 #include <string_view>
@@ -31,31 +32,14 @@ bool isIntegerRow(std::string_view line, int count)
     return true;
 }
 
-enum class Form { integer, natural, seating };
-
-struct Task {
-    const char* name;
-    Form form;
-    // path writes its four derived values to stderr before it answers, and
-    // before it reports the answer out of range.
-    bool derivedLine;
-};
-
-// path's answer is p * q with q = p or q = p + 1 (p = m/2 + 1,
-// q = (m+1)/2 + 1, both truncated), a product that is never negative.
-const Task tasks[] = {
-    {"pelmora", Form::integer, false}, {"pencils", Form::natural, false}, {"seating", Form::seating, false},
-    {"laugh", Form::natural, false},   {"path", Form::natural, true},
-};
-
-bool wellFormed(Form form, std::string_view out)
+bool wellFormed(AnswerForm form, std::string_view out)
 {
     if (!out.ends_with('\n')) return false;
     out.remove_suffix(1);
     switch (form) {
-    case Form::integer: return isInteger(out, true);
-    case Form::natural: return isInteger(out, false);
-    case Form::seating: { // "NO", or "YES" and a line of 0 and 1 separated by single blanks
+    case AnswerForm::integer: return isInteger(out, true);
+    case AnswerForm::natural: return isInteger(out, false);
+    case AnswerForm::seating: { // "NO", or "YES" and a line of 0 and 1 separated by single blanks
         if (out == "NO") return true;
         if (!out.starts_with("YES\n") || out.size() % 2 != 1) return false;
         for (size_t i = 4; i < out.size(); i++)
@@ -66,12 +50,12 @@ bool wellFormed(Form form, std::string_view out)
     return false;
 }
 
-const char* formText(Form form)
+const char* formText(AnswerForm form)
 {
     switch (form) {
-    case Form::integer: return "one integer line";
-    case Form::natural: return "one line of an integer that is not negative";
-    case Form::seating: return "NO, or YES and a line of 0s and 1s separated by single blanks";
+    case AnswerForm::integer: return "one integer line";
+    case AnswerForm::natural: return "one line of an integer that is not negative";
+    case AnswerForm::seating: return "NO, or YES and a line of 0s and 1s separated by single blanks";
     }
     return "";
 }
@@ -94,10 +78,11 @@ std::string lineCount(size_t n) { return std::to_string(n) + (n == 1 ? " line" :
 
 std::string whyNotClean(const std::string& task, const RunResult& r)
 {
-    const Task* t = nullptr;
-    for (const Task& candidate : tasks)
-        if (task == candidate.name) t = &candidate;
+    const TaskInfo* t = findTask(task);
     if (!t) return "unknown task \"" + task + "\"";
+    // path's line of its four derived values, written before it answers and
+    // before it reports the answer out of range.
+    const bool derivedLine = t->stderrLine == StderrLine::fourIntegers;
 
     if (r.err.find("Sanitizer") != std::string::npos || r.err.find("runtime error") != std::string::npos)
         return "a sanitizer report on stderr";
@@ -111,11 +96,11 @@ std::string whyNotClean(const std::string& task, const RunResult& r)
     std::vector<std::string_view> lines;
     if (!splitLines(r.err, lines)) return status + "the last line on stderr does not end in a line feed";
     // path's line of derived values, when it comes first.
-    size_t derived = t->derivedLine && !lines.empty() && isIntegerRow(lines[0], 4) ? 1 : 0;
+    size_t derived = derivedLine && !lines.empty() && isIntegerRow(lines[0], 4) ? 1 : 0;
 
     if (r.exitCode == 0) {
-        if (!wellFormed(t->form, r.out)) return status + out + " is not " + formText(t->form);
-        if (t->derivedLine && derived == 0) return status + "stderr does not begin with the four derived values";
+        if (!wellFormed(t->answer, r.out)) return status + out + " is not " + formText(t->answer);
+        if (derivedLine && derived == 0) return status + "stderr does not begin with the four derived values";
         if (lines.size() > derived)
             return status + lineCount(lines.size()) + " on stderr, a normal run writes " + lineCount(derived);
         return "";
@@ -123,7 +108,7 @@ std::string whyNotClean(const std::string& task, const RunResult& r)
     if (!r.out.empty()) return status + out + " holds " + std::to_string(r.out.size()) + " bytes, not none";
     if (lines.size() != derived + 1)
         return status + lineCount(lines.size()) + " on stderr, not one error line" +
-               (t->derivedLine ? " (after the four derived values)" : "");
+               (derivedLine ? " (after the four derived values)" : "");
     if (!lines[derived].starts_with(task + ": ")) return status + "the error line does not begin with \"" + task + ": \"";
     return "";
 }

@@ -4,6 +4,7 @@
 // is read, or one of /proc (size 0), must not make a solver write past what it
 // has allocated. The sizes are faked by a preloaded library (fstat_shim.cpp);
 // where it cannot be loaded, the tests are skipped, saying so.
+#include "testsupport/programs.h"
 #include "testsupport/rng.h"
 #include "testsupport/run.h"
 
@@ -11,19 +12,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Task {
-    const char* name;
-    const char* exe;
-    bool asksSize; // keeps its items, so it asks the input's size
-    std::string (*input)();
-};
 
 // Values well past what a first reservation from a wrong size would hold
 // (700,000 ints are more than the 2 MiB block that a reservation of 0 rounds
@@ -82,12 +77,19 @@ std::string laughInput()
 
 std::string pathInput() { return "3 7 -2 5\n"; }
 
-const Task tasks[] = {
-    {"pelmora", SOLVER_pelmora, true, pelmoraInput}, {"pencils", SOLVER_pencils, true, pencilsInput},
-    {"seating", SOLVER_seating, true, seatingInput}, {"laugh", SOLVER_laugh, false, laughInput},
-    {"path", SOLVER_path, false, pathInput},
+// The input of each task, and whether its solver keeps its items (and so
+// asks the input's size). A task is one row.
+struct Input {
+    bool asksSize;
+    std::string (*make)();
 };
-void PrintTo(const Task& task, std::ostream* out) { *out << task.name; }
+const std::map<std::string, Input> inputs = {
+    {"pelmora", {true, pelmoraInput}},
+    {"pencils", {true, pencilsInput}},
+    {"seating", {true, seatingInput}},
+    {"laugh", {false, laughInput}},
+    {"path", {false, pathInput}},
+};
 
 std::string readAll(const fs::path& path)
 {
@@ -97,27 +99,31 @@ std::string readAll(const fs::path& path)
     return text.str();
 }
 
-class ReportedSize : public testing::TestWithParam<Task> {};
+class ReportedSize : public testing::TestWithParam<TaskInfo> {};
 
 TEST_P(ReportedSize, FarBelowTheContentsChangesNothing)
 {
-    const Task& task = GetParam();
-    std::string input = task.input();
-    RunResult plain = runSolver(task.exe, task.name, input);
+    const std::string task = GetParam().name;
+    auto found = inputs.find(task);
+    ASSERT_NE(found, inputs.end()) << "no input for the task " << task << " in " << __FILE__;
+    const Input& made = found->second;
+    const std::string exe = programsOf(task).solver;
+    std::string input = made.make();
+    RunResult plain = runSolver(exe, task, input);
     ASSERT_EQ(plain.exitCode, 0) << plain.describe();
 
-    fs::path proof = fs::temp_directory_path() / ("fstat-shim-proof-" + std::to_string(getpid()) + "-" + task.name);
+    fs::path proof = fs::temp_directory_path() / ("fstat-shim-proof-" + std::to_string(getpid()) + "-" + task);
     for (long long size : {0LL, 1LL, (long long)input.size() / 3}) {
         fs::remove(proof);
         RunOptions options;
         options.env = {std::string("LD_PRELOAD=") + FSTAT_SHIM, "FSTAT_SHIM_SIZE=" + std::to_string(size),
                        "FSTAT_SHIM_PROOF=" + proof.string()};
-        RunResult r = runSolver(task.exe, task.name, input, options);
+        RunResult r = runSolver(exe, task, input, options);
         std::string proved = readAll(proof);
         fs::remove(proof);
         if (proved.find("loaded") == std::string::npos)
             GTEST_SKIP() << "the fstat shim " << FSTAT_SHIM << " could not be preloaded here; stderr: " << r.err;
-        if (task.asksSize) {
+        if (made.asksSize) {
             EXPECT_NE(proved.find("fstat"), std::string::npos) << "the solver's fstat was not reached";
         }
         EXPECT_EQ(r.exitCode, 0) << "reported size " << size << ": " << r.describe();
@@ -126,6 +132,6 @@ TEST_P(ReportedSize, FarBelowTheContentsChangesNothing)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Task, ReportedSize, testing::ValuesIn(tasks), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Task, ReportedSize, testing::ValuesIn(registeredTasks), testing::PrintToStringParamName());
 
 } // namespace

@@ -1,6 +1,6 @@
-// The judge of a run's end (judge.h) on runs made up by hand: each must be
-// judged clean or not, and a run that is not gets a one-line reason.
-#include "testsupport/judge.h"
+// The rules of a clean run (clean_run.h) on runs made up by hand: each must be
+// found clean or not, and a run that is not gets a one-line reason.
+#include "testsupport/clean_run.h"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +84,7 @@ TEST(Judge, RunsOfEachTask)
         {"pelmora", rejected(pelmoraError, "14\n"), false},    // an answer on exit 1
         {"pelmora", rejected(pelmoraError, "\n"), false},
         {"pelmora", withoutOut(rejected(pelmoraError)), false},
-        {"pelmora", rejected("pencils: pencils.in:1:1: n: expected an integer, found end of file\n"), false},
+        {"pelmora", rejected("laugh: laugh.in:1:1: n: expected an integer, found end of file\n"), false},
         {"pelmora", rejected("terminate called after throwing an instance of 'std::bad_alloc'\n"), false},
         {"pelmora", ended(2, 0, false, pelmoraError), false},
         {"pelmora", ended(-1, SIGSEGV, false), false},
@@ -159,7 +159,7 @@ TEST(Judge, RunsOfEachTask)
         {"seating", rejected("seating: seating.in:1:3: k: 3 is out of range [0, 2]\n"), true},
         {"seating", rejected("seating: x\n", "NO\n"), false},
 
-        // a task the judge does not know
+        // a task that is not registered
         {"solver", answered("1\n"), false},
         {"", rejected("x\n"), false},
     };

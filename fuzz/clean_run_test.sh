@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
-# fuzz/judge_test.sh JUDGE_RUN PATH_SOLVER: the fuzzing scripts' judge (judge
-# in fuzz/common.sh) on small stand-in solvers, and on the path solver: that
-# it runs the program where it finds <task>.in, hands judge_run the right
-# ending (exit status, signal, time-out) and files, and keeps its verdict.
-# JUDGE_RUN is a built testsupport/judge_run. Exit status 0 when all pass.
+# fuzz/clean_run_test.sh CLEAN_RUN PATH_SOLVER: the fuzzing scripts' check of
+# a run's end (runs_cleanly in fuzz/common.sh) on small stand-in solvers, and
+# on the path solver: that it runs the program where it finds <task>.in, hands
+# clean_run the right ending (exit status, signal, time-out) and files, and
+# keeps what clean_run says. CLEAN_RUN is a built clean_run
+# (testsupport/clean_run_main.cpp). Exit status 0 when all pass.
 set -u
-JUDGE_RUN=$1
-JUDGE_SECONDS=1
+CLEAN_RUN=$1
+RUN_SECONDS=1
 path_solver=$2
 source "$(dirname "$0")/common.sh"
 
-scratch=$(mktemp -d "${TMPDIR:-/tmp}/judge-test.XXXXXX")
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/clean-run-test.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 
 # stand_in NAME BODY: a solver that runs the shell commands BODY.
@@ -21,13 +22,13 @@ stand_in() {
 printf '6 10 5 5\n' >"$scratch/input"
 
 failures=0
-# expect TASK SOLVER clean|bad PATTERN: judge's verdict on SOLVER run on the
-# input is clean or not, and matches PATTERN (a bash pattern).
+# expect TASK SOLVER clean|bad PATTERN: SOLVER run on the input ends cleanly
+# or not, and what clean_run says matches PATTERN (a bash pattern).
 expect() {
     local got=bad
-    judge "$1" "$2" "$scratch/input" && got=clean
-    if [ $got != "$3" ] || [[ $VERDICT != $4 ]]; then
-        echo "FAIL: $1 run by $(basename "$2"): $got, \"$VERDICT\"; expected $3, \"$4\""
+    runs_cleanly "$1" "$2" "$scratch/input" && got=clean
+    if [ $got != "$3" ] || [[ $OUTCOME != $4 ]]; then
+        echo "FAIL: $1 run by $(basename "$2"): $got, \"$OUTCOME\"; expected $3, \"$4\""
         failures=$((failures + 1))
     fi
 }
@@ -62,10 +63,10 @@ expect path "$scratch/path-extra-line" bad '*2 lines on stderr*'
 expect path "$path_solver" clean answered
 expect pencils "$path_solver" bad '*: no pencils.out'
 
-shown=$(judge path "$path_solver" "$scratch/input" show)
+shown=$(runs_cleanly path "$path_solver" "$scratch/input" show)
 expected=$'--- stderr\n4 17 18 23\n--- path.out (status 0)\n9\n---'
 if [ "$shown" != "$expected" ]; then
-    echo "FAIL: judge path ... show printed:"
+    echo "FAIL: runs_cleanly path ... show printed:"
     echo "$shown"
     failures=$((failures + 1))
 fi

@@ -1,5 +1,6 @@
-// The one judge of how a solver run ended, used by the robustness sweep, the
-// corpus replay and (through the program judge_run) fuzz/run and fuzz/replay.
+// Whether a solver run ended cleanly, decided in this one place: for the
+// robustness sweep, the corpus replay and (through the program clean_run)
+// fuzz/run and fuzz/replay.
 #pragma once
 #include "testsupport/run.h"
 
@@ -15,8 +16,7 @@
 //  - rejected: exit status 1, <task>.out exists and is empty, and stderr is
 //    one error line "<task>: ...", for path possibly after its line of four
 //    derived values.
-// The answer's form: pelmora one integer line; pencils, laugh and path one
-// line of an integer that is not negative; seating "NO\n", or "YES\n" and a
-// line of 0s and 1s separated by single blanks. An unknown task is never
-// clean (the reason names it).
+// The answer's form, and whether a run writes a line of four values first,
+// are the task's row in tasks.txt (testsupport/tasks.h). A task that is not
+// registered is never clean (the reason names it).
 std::string whyNotClean(const std::string& task, const RunResult& r);
