@@ -24,6 +24,7 @@ void checkLength(long long wordLength, int n) { if (wordLength != n) checkFailed
 #include <string>
 #include <sys/stat.h>
 
+// ---- check: the same in every file that carries it ----
 // This file's name without its folder, whichever separator the compiler used.
 static const char* sourceName()
 {
@@ -32,13 +33,13 @@ static const char* sourceName()
         if (*p == '/' || *p == '\\') name = p + 1;
     return name;
 }
-
 // A failed internal check: its condition, this file's name and the line; exit 1.
 [[noreturn]] void checkFailed(const char* condition, int line)
 {
-    fprintf(stderr, "laugh: %s:%d: check failed: %s\n", sourceName(), line, condition);
+    fprintf(stderr, "%s: %s:%d: check failed: %s\n", taskName, sourceName(), line, condition);
     exit(1);
 }
+// ---- end of check ----
 
 // ---- input: the same in every solver ----
 // The task files, and whitespace-separated tokens read once, front to back,
@@ -322,18 +323,162 @@ static inline long long readInt(long long lo, long long hi, const char* item, lo
 }
 // ---- end of input ----
 
+// ---- helpers: the same in every file that carries it ----
+// Small helpers that several programs need alike: bit counts and the byte
+// order, eight-byte words, the join of eight digits, and room for large
+// arrays. Each program uses what it needs of them. Edit this block in one
+// file, then copy it to the others with tools/sync-input-block <task>.
+//
+// The bit counts are in C++20's <bit> but not in C++17: here they are a
+// compiler builtin where there is one, and beside it a plain loop, which a
+// build with -DPLAIN_BITS takes everywhere (the tests run such a build, so
+// that the loops are not code that nothing runs).
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <utility>
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
+#if (defined(__GNUC__) || defined(__clang__)) && !defined(PLAIN_BITS)
+// The zero bits below the lowest one bit of x; 64 when x is 0.
+[[maybe_unused]] static inline int countTrailingZeros(unsigned long long x) { return x ? __builtin_ctzll(x) : 64; }
+// The zero bits above the highest one bit of x; 64 when x is 0.
+[[maybe_unused]] static inline int countLeadingZeros(unsigned long long x) { return x ? __builtin_clzll(x) : 64; }
+#else
+[[maybe_unused]] static inline int countTrailingZeros(unsigned long long x)
+{
+    int zeros = 0;
+    while (zeros < 64 && !(x >> zeros & 1)) zeros++;
+    return zeros;
+}
+[[maybe_unused]] static inline int countLeadingZeros(unsigned long long x)
+{
+    int zeros = 0;
+    while (zeros < 64 && !(x >> (63 - zeros) & 1)) zeros++;
+    return zeros;
+}
+#endif
+
+// The bits that x needs: 0 for 0, floor(log2 x) + 1 otherwise.
+[[maybe_unused]] static inline int bitWidth(unsigned long long x) { return 64 - countLeadingZeros(x); }
+
+// True where a number's lowest byte comes first in memory. The plain way
+// looks at the bytes of 1; compilers fold it to a constant as well.
+[[maybe_unused]] static inline bool littleEndian()
+{
+#if defined(__BYTE_ORDER__) && defined(__ORDER_LITTLE_ENDIAN__) && !defined(PLAIN_BITS)
+    return __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__;
+#else
+    const unsigned one = 1;
+    unsigned char first;
+    memcpy(&first, &one, 1);
+    return first == 1;
+#endif
+}
+
+// The eight bytes at p as one number, p[0] in the lowest byte, and back: one
+// copy where the machine keeps that order, byte by byte elsewhere.
+[[maybe_unused]] static inline unsigned long long load8(const void* at)
+{
+    const unsigned char* p = static_cast<const unsigned char*>(at);
+    unsigned long long x = 0;
+    if (littleEndian()) memcpy(&x, p, 8);
+    else for (int i = 7; i >= 0; i--) x = x << 8 | p[i];
+    return x;
+}
+[[maybe_unused]] static inline void store8(void* at, unsigned long long x)
+{
+    unsigned char* p = static_cast<unsigned char*>(at);
+    if (littleEndian()) memcpy(p, &x, 8);
+    else for (int i = 0; i < 8; i++) p[i] = static_cast<unsigned char>(x >> 8 * i);
+}
+
+// A word whose bytes 0, 2, 4, 6 hold even and bytes 1, 3, 5, 7 hold odd.
+[[maybe_unused]] static constexpr unsigned long long alternating(unsigned char even, unsigned char odd)
+{
+    return 0x0001000100010001ULL * (even | unsigned(odd) << 8);
+}
+
+// The number written by eight digits (each byte 0..9, byte 0 the most
+// significant digit, as load8 reads "12345678" less '0' in every byte).
+// Neighbours are joined in lanes of 2, 4 and 8 bytes, each the lane's lower
+// half (the earlier digits) times 10 (100, 10000) plus its upper half. No
+// lane exceeds 99 (9999, 99999999), so none carries into the next.
+[[maybe_unused]] static inline unsigned long long joinDigits(unsigned long long x)
+{
+    x = (x * 10 + (x >> 8)) & 0x00ff00ff00ff00ffULL;
+    x = (x * 100 + (x >> 16)) & 0x0000ffff0000ffffULL;
+    return (x * 10000 + (x >> 32)) & 0xffffffffULL;
+}
+
+// count items of size bytes each, in bytes; std::bad_alloc (reported as "out
+// of memory") when that does not fit in a size_t, as it may not on a 32-bit
+// target, so that a size never wraps into a short allocation.
+[[maybe_unused]] static inline size_t bytesFor(size_t count, size_t size)
+{
+    if (size != 0 && count > SIZE_MAX / size) throw std::bad_alloc();
+    return count * size;
+}
+
+// Room for bytes, not yet touched, released with free(); never null (throws
+// std::bad_alloc). On Linux room of roomHugeFrom bytes or more is whole huge
+// pages (2 MiB), aligned to one and advised as transparent huge pages before
+// it is first touched: its first touches then fault once per 2 MiB instead of
+// once per 4 KiB, and those faults were most of the run time of large inputs.
+// A huge page costs about as much to touch however little of it is used,
+// which pays from 128 KiB on (bench/README.md has the timings). Elsewhere, and
+// below that, plain malloc.
+[[maybe_unused]] static const size_t roomHugePage = size_t(2) << 20, roomHugeFrom = size_t(128) << 10;
+[[maybe_unused]] static void* newRoom(size_t bytes)
+{
+    void* room = nullptr;
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    if (bytes >= roomHugeFrom) {
+        if (bytes > SIZE_MAX - (roomHugePage - 1)) throw std::bad_alloc();
+        size_t whole = (bytes + roomHugePage - 1) / roomHugePage * roomHugePage;
+        room = aligned_alloc(roomHugePage, whole);
+        if (room) madvise(room, whole, MADV_HUGEPAGE);
+        if (!room) throw std::bad_alloc();
+        return room;
+    }
+#endif
+    room = malloc(bytes ? bytes : 1);
+    if (!room) throw std::bad_alloc();
+    return room;
+}
+
+// The allocator of large std::vectors: room from newRoom, and items
+// default-initialised (ints and words left as they are), so that resizing
+// does not touch the memory before the passes that write every item.
+template <class T>
+struct RoomAllocator {
+    using value_type = T;
+    RoomAllocator() = default;
+    template <class U>
+    RoomAllocator(const RoomAllocator<U>&) {}
+    T* allocate(size_t n) { return static_cast<T*>(newRoom(bytesFor(n, sizeof(T)))); }
+    void deallocate(T* data, size_t) { free(data); }
+    template <class U, class... Args>
+    void construct(U* item, Args&&... args)
+    {
+        ::new (static_cast<void*>(item)) U(std::forward<Args>(args)...);
+    }
+    template <class U>
+    void construct(U* item)
+    {
+        ::new (static_cast<void*>(item)) U;
+    }
+    bool operator==(const RoomAllocator&) const { return true; }
+    bool operator!=(const RoomAllocator&) const { return false; }
+};
+// ---- end of helpers ----
+
 // ---- The longest alternating run ----
 
 static inline bool isLetter(int c) { return c == 'a' || c == 'h'; }
-
-// The eight bytes at p as one number (the same byte order for every block
-// compared, so the order itself does not matter).
-static inline unsigned long long load8(const char* p)
-{
-    unsigned long long x;
-    memcpy(&x, p, 8);
-    return x;
-}
 
 // Reads the word (the next token; none is the empty word), returns its length
 // and sets longest to the greatest length of an alternating a/h stretch in it.

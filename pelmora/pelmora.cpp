@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -34,10 +35,10 @@
 #endif
 
 // On x86 with GCC or Clang the link searches also come in AVX2, taken at run
-// time when the processor has it; the portable searches are the reference,
-// and the only ones elsewhere or with -DPELMORA_PORTABLE. Not on Windows,
-// where GCC cannot keep the stack aligned for the 32-byte vectors it spills
-// (GCC bug 54412).
+// time when the processor has it (and its gathers work: avx2Works); the
+// portable searches are the reference, and the only ones elsewhere or with
+// -DPELMORA_PORTABLE. Not on Windows, where GCC cannot keep the stack aligned
+// for the 32-byte vectors it spills (GCC bug 54412).
 #if (defined(__GNUC__) || defined(__clang__)) && (defined(__x86_64__) || defined(__i386__)) && \
     !defined(_WIN32) && !defined(PELMORA_PORTABLE)
 #define PELMORA_AVX2 1
@@ -335,13 +336,25 @@ static inline long long readInt(long long lo, long long hi, const char* item, lo
 }
 // ---- end of input ----
 
-// ---- bits: the same in every file that carries it ----
-// Bit counts and the byte order, the same in C++17 and C++20 (whose <bit> has
-// them): a compiler builtin where there is one, and beside it a plain loop,
-// which a build with -DPLAIN_BITS takes everywhere (the tests run such a
-// build, so that the loops are not code that nothing runs). A program uses
-// what it needs of them. Edit this block in one file, then copy it to the
-// others with tools/sync-input-block <task>.
+// ---- helpers: the same in every file that carries it ----
+// Small helpers that several programs need alike: bit counts and the byte
+// order, eight-byte words, the join of eight digits, and room for large
+// arrays. Each program uses what it needs of them. Edit this block in one
+// file, then copy it to the others with tools/sync-input-block <task>.
+//
+// The bit counts are in C++20's <bit> but not in C++17: here they are a
+// compiler builtin where there is one, and beside it a plain loop, which a
+// build with -DPLAIN_BITS takes everywhere (the tests run such a build, so
+// that the loops are not code that nothing runs).
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <utility>
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 #if (defined(__GNUC__) || defined(__clang__)) && !defined(PLAIN_BITS)
 // The zero bits below the lowest one bit of x; 64 when x is 0.
 [[maybe_unused]] static inline int countTrailingZeros(unsigned long long x) { return x ? __builtin_ctzll(x) : 64; }
@@ -378,30 +391,115 @@ static inline long long readInt(long long lo, long long hi, const char* item, lo
     return first == 1;
 #endif
 }
-// ---- end of bits ----
+
+// The eight bytes at p as one number, p[0] in the lowest byte, and back: one
+// copy where the machine keeps that order, byte by byte elsewhere.
+[[maybe_unused]] static inline unsigned long long load8(const void* at)
+{
+    const unsigned char* p = static_cast<const unsigned char*>(at);
+    unsigned long long x = 0;
+    if (littleEndian()) memcpy(&x, p, 8);
+    else for (int i = 7; i >= 0; i--) x = x << 8 | p[i];
+    return x;
+}
+[[maybe_unused]] static inline void store8(void* at, unsigned long long x)
+{
+    unsigned char* p = static_cast<unsigned char*>(at);
+    if (littleEndian()) memcpy(p, &x, 8);
+    else for (int i = 0; i < 8; i++) p[i] = static_cast<unsigned char>(x >> 8 * i);
+}
+
+// A word whose bytes 0, 2, 4, 6 hold even and bytes 1, 3, 5, 7 hold odd.
+[[maybe_unused]] static constexpr unsigned long long alternating(unsigned char even, unsigned char odd)
+{
+    return 0x0001000100010001ULL * (even | unsigned(odd) << 8);
+}
+
+// The number written by eight digits (each byte 0..9, byte 0 the most
+// significant digit, as load8 reads "12345678" less '0' in every byte).
+// Neighbours are joined in lanes of 2, 4 and 8 bytes, each the lane's lower
+// half (the earlier digits) times 10 (100, 10000) plus its upper half. No
+// lane exceeds 99 (9999, 99999999), so none carries into the next.
+[[maybe_unused]] static inline unsigned long long joinDigits(unsigned long long x)
+{
+    x = (x * 10 + (x >> 8)) & 0x00ff00ff00ff00ffULL;
+    x = (x * 100 + (x >> 16)) & 0x0000ffff0000ffffULL;
+    return (x * 10000 + (x >> 32)) & 0xffffffffULL;
+}
+
+// count items of size bytes each, in bytes; std::bad_alloc (reported as "out
+// of memory") when that does not fit in a size_t, as it may not on a 32-bit
+// target, so that a size never wraps into a short allocation.
+[[maybe_unused]] static inline size_t bytesFor(size_t count, size_t size)
+{
+    if (size != 0 && count > SIZE_MAX / size) throw std::bad_alloc();
+    return count * size;
+}
+
+// Room for bytes, not yet touched, released with free(); never null (throws
+// std::bad_alloc). On Linux room of roomHugeFrom bytes or more is whole huge
+// pages (2 MiB), aligned to one and advised as transparent huge pages before
+// it is first touched: its first touches then fault once per 2 MiB instead of
+// once per 4 KiB, and those faults were most of the run time of large inputs.
+// A huge page costs about as much to touch however little of it is used,
+// which pays from 128 KiB on (bench/README.md has the timings). Elsewhere, and
+// below that, plain malloc.
+[[maybe_unused]] static const size_t roomHugePage = size_t(2) << 20, roomHugeFrom = size_t(128) << 10;
+[[maybe_unused]] static void* newRoom(size_t bytes)
+{
+    void* room = nullptr;
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    if (bytes >= roomHugeFrom) {
+        if (bytes > SIZE_MAX - (roomHugePage - 1)) throw std::bad_alloc();
+        size_t whole = (bytes + roomHugePage - 1) / roomHugePage * roomHugePage;
+        room = aligned_alloc(roomHugePage, whole);
+        if (room) madvise(room, whole, MADV_HUGEPAGE);
+        if (!room) throw std::bad_alloc();
+        return room;
+    }
+#endif
+    room = malloc(bytes ? bytes : 1);
+    if (!room) throw std::bad_alloc();
+    return room;
+}
+
+// The allocator of large std::vectors: room from newRoom, and items
+// default-initialised (ints and words left as they are), so that resizing
+// does not touch the memory before the passes that write every item.
+template <class T>
+struct RoomAllocator {
+    using value_type = T;
+    RoomAllocator() = default;
+    template <class U>
+    RoomAllocator(const RoomAllocator<U>&) {}
+    T* allocate(size_t n) { return static_cast<T*>(newRoom(bytesFor(n, sizeof(T)))); }
+    void deallocate(T* data, size_t) { free(data); }
+    template <class U, class... Args>
+    void construct(U* item, Args&&... args)
+    {
+        ::new (static_cast<void*>(item)) U(std::forward<Args>(args)...);
+    }
+    template <class U>
+    void construct(U* item)
+    {
+        ::new (static_cast<void*>(item)) U;
+    }
+    bool operator==(const RoomAllocator&) const { return true; }
+    bool operator!=(const RoomAllocator&) const { return false; }
+};
+// ---- end of helpers ----
 
 // ---- Memory ----
+// Every array comes from newRoom, its size through bytesFor: a size that
+// wrapped around a 32-bit size_t (the table's rows * n ints do from about
+// 4.1e7 values on) would allocate a short array, which the program would then
+// write past. Such a size fails as any other allocation does.
 
-// Room for bytes, not yet touched. On Linux the block starts on a 2 MiB
-// boundary and asks for transparent huge pages: the first touch of fresh
-// memory then faults once per 2 MiB instead of once per 4 KiB, and those
-// faults are most of the run time on large inputs otherwise. Elsewhere it is
-// plain memory.
-static void* newBlock(size_t bytes)
+static int* newInts(size_t count) { return static_cast<int*>(newRoom(bytesFor(count, sizeof(int)))); }
+static long long* newLongLongs(size_t count)
 {
-    bytes = std::max<size_t>(bytes, 1);
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    const size_t hugePage = size_t(2) << 20;
-    bytes = (bytes + hugePage - 1) / hugePage * hugePage;
-    void* block = aligned_alloc(hugePage, bytes);
-    if (block) madvise(block, bytes, MADV_HUGEPAGE);
-#else
-    void* block = malloc(bytes);
-#endif
-    if (!block) throw std::bad_alloc();
-    return block;
+    return static_cast<long long*>(newRoom(bytesFor(count, sizeof(long long))));
 }
-static int* newInts(size_t count) { return static_cast<int*>(newBlock(count * sizeof(int))); }
 
 // Reads the n values into a new array, which grows as they arrive (it
 // doubles from initialRoom, which is at least 1 when n is).
@@ -431,7 +529,8 @@ static inline int floorLog(size_t k) { return int(bitWidth(k)) - 1; }
 // is taller, so no search or climb needs a higher row. Row 0 is filled at
 // once, and a higher row from the one below it when a search or a climb first
 // reaches it: a row that none reaches is neither computed nor touched (a
-// non-decreasing input needs two rows of rangeMax).
+// non-decreasing input reads row 0 of rangeMax only: every right search meets
+// its match next door, and no left search runs).
 using FillRow = void (*)(int* table, int j, size_t n);
 
 // Row j of a table whose rows 0 .. filled are filled, after filling the rows
@@ -579,7 +678,7 @@ static int* root = nullptr;
 static void walkForest(const int* jump, const int* prevGreater, size_t n)
 {
     length = newInts(n);
-    sumPath = static_cast<long long*>(newBlock(n * sizeof(long long)));
+    sumPath = newLongLongs(n);
     root = newInts(n);
     for (size_t v = n; v-- > 0;) {
         int parent = jump[v];
@@ -879,18 +978,51 @@ TARGET_AVX2 static long long bestGainOfAvx2(const int* a, size_t n, int K, int* 
     return bestGain;
 }
 
+#if !defined(PELMORA_UNPROBED_GATHERS)
+// Whether a gather reads the cells its index vector names when that vector is
+// in register 4 (xmm4/ymm4), which compilers pick like any other. QEMU's x86
+// emulation (7.2, as in qemu-user, which runs x86 builds on other hosts and
+// 32-bit builds where the kernel cannot) takes index register 4 for "no index"
+// there, as in a plain SIB byte, and reads row[0] in every lane: under it the
+// AVX2 searches would answer wrongly, in 32-bit and 64-bit builds alike. A
+// processor reads row[7 - l] in lane l here.
+TARGET_AVX2 static bool gathersReadTheirIndex()
+{
+    alignas(32) static const int row[8] = {10, 11, 12, 13, 14, 15, 16, 17};
+    register __m256i index asm("ymm4") = _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0);
+    __m256i mask = _mm256_set1_epi32(-1), got = _mm256_setzero_si256();
+    __asm__("vpgatherdd {%1, (%3,%2,4), %0|%0, [%3+%2*4], %1}" : "+&x"(got), "+&x"(mask) : "x"(index), "r"(row));
+    __m256i want = _mm256_setr_epi32(17, 16, 15, 14, 13, 12, 11, 10);
+    return _mm256_movemask_epi8(_mm256_cmpeq_epi32(got, want)) == -1;
+}
+
+#endif
+
 #undef TARGET_AVX2
+
+// The AVX2 searches run where the processor has AVX2 and its gathers read
+// what they should. A build with -DPELMORA_UNPROBED_GATHERS takes them
+// without the probe: the 32-bit cross check builds so, with -ffixed-xmm4 (no
+// gather then takes its index from ymm4), to run them under qemu-i386.
+static bool avx2Works()
+{
+#if defined(PELMORA_UNPROBED_GATHERS)
+    return __builtin_cpu_supports("avx2");
+#else
+    return __builtin_cpu_supports("avx2") && gathersReadTheirIndex();
+#endif
+}
 #endif
 
 // findLinks and bestGainOf as this run does them: in AVX2 where the build has
-// that and the processor runs it, portably otherwise.
+// that and avx2Works, portably otherwise.
 using LinkFinder = long long (*)(const int* a, size_t n, int* rangeMax, int* nextNotSmaller, int* prevGreater);
 using Climber = long long (*)(const int* a, size_t n, int K, int* jump, int rows);
 
 static LinkFinder chooseFindLinks()
 {
 #if defined(PELMORA_AVX2)
-    if (__builtin_cpu_supports("avx2")) return findLinksAvx2;
+    if (avx2Works()) return findLinksAvx2;
 #endif
     return findLinks;
 }
@@ -898,7 +1030,7 @@ static LinkFinder chooseFindLinks()
 static Climber chooseBestGainOf()
 {
 #if defined(PELMORA_AVX2)
-    if (__builtin_cpu_supports("avx2")) return bestGainOfAvx2;
+    if (avx2Works()) return bestGainOfAvx2;
 #endif
     return bestGainOf;
 }
@@ -914,7 +1046,7 @@ int main()
         int* a = readValues(n);
 
         int rows = n > 0 ? floorLog(size_t(n)) + 1 : 1;
-        int* table = newInts(size_t(rows) * size_t(n));
+        int* table = newInts(bytesFor(size_t(rows), size_t(n)));
         buildRangeMax(table, a, size_t(n));
         int* nextNotSmaller = newInts(size_t(n));
         int* prevGreater = newInts(size_t(n));

@@ -1,14 +1,23 @@
-// The bit helpers that several programs carry (the "bits" block, taken from
-// BITS_SOURCE into bits_block.h when CMake configures): the builtin way and
-// the plain way (-DPLAIN_BITS) agree with each other and with the helpers'
-// definitions, written here another way, on every single bit, every run of
-// low bits, 0, and random words of every width.
+// The helpers that several programs carry (the "helpers" block, copied into
+// bits_block.h when CMake configures): the bit counts' builtin way and plain
+// way (-DPLAIN_BITS) agree with each other and with their definitions,
+// written here another way, on every single bit, every run of low bits, 0,
+// and random words of every width; the byte words, the digit join and the
+// size of an array likewise.
 #include "testsupport/rng.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <new>
+#include <string>
+#include <sys/mman.h>
+#include <utility>
+
+// The block's own includes come first, so that none of them lands in a
+// namespace below.
 
 namespace builtin {
 #include "bits_block.h"
@@ -70,6 +79,50 @@ TEST(Bits, ByteOrder)
     memcpy(&first, &word, 1);
     EXPECT_EQ(builtin::littleEndian(), first == 0x04);
     EXPECT_EQ(plain::littleEndian(), first == 0x04);
+}
+
+TEST(Bits, ByteWordsAndDigits)
+{
+    const unsigned char bytes[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+    for (auto load8 : {builtin::load8, plain::load8}) EXPECT_EQ(load8(bytes), 0x0807060504030201ULL);
+    for (auto store8 : {builtin::store8, plain::store8}) {
+        unsigned char out[8] = {};
+        store8(out, 0x0807060504030201ULL);
+        EXPECT_EQ(memcmp(out, bytes, 8), 0);
+    }
+    EXPECT_EQ(builtin::alternating(0x20, 0x30), 0x3020302030203020ULL);
+    // Every digit in every place: "d0000000", "0d000000", ..., and runs.
+    const char* texts[] = {"00000000", "99999999", "12345678", "87654321", "10000000", "00000001", "90909090"};
+    for (const char* text : texts) {
+        unsigned long long digits = builtin::load8(text) ^ 0x3030303030303030ULL;
+        EXPECT_EQ(builtin::joinDigits(digits), std::stoull(text)) << text;
+    }
+    Rng rng(2);
+    for (int i = 0; i < 1000; i++) {
+        std::string text = std::to_string(rng.between(0, 99999999));
+        text = std::string(8 - text.size(), '0') + text;
+        EXPECT_EQ(builtin::joinDigits(builtin::load8(text.data()) ^ 0x3030303030303030ULL), std::stoull(text));
+    }
+}
+
+// An array's size in bytes either fits or is reported as out of memory,
+// never wrapped: at the edge of size_t and beyond it.
+TEST(Bits, ArraySizesDoNotWrap)
+{
+    const size_t most = SIZE_MAX;
+    EXPECT_EQ(builtin::bytesFor(most / 4, 4), most / 4 * 4);
+    EXPECT_EQ(builtin::bytesFor(most, 1), most);
+    EXPECT_EQ(builtin::bytesFor(0, 8), 0u);
+    EXPECT_EQ(builtin::bytesFor(most, 0), 0u);
+    EXPECT_THROW(builtin::bytesFor(most / 4 + 1, 4), std::bad_alloc);
+    EXPECT_THROW(builtin::bytesFor(most / 8 + 1, 8), std::bad_alloc);
+    EXPECT_THROW(builtin::bytesFor(most, 2), std::bad_alloc);
+    EXPECT_THROW(builtin::newRoom(most), std::bad_alloc);
+    EXPECT_THROW(builtin::newRoom(most - 100), std::bad_alloc);
+    void* room = builtin::newRoom(builtin::roomHugeFrom);
+    ASSERT_NE(room, nullptr);
+    memset(room, 1, builtin::roomHugeFrom);
+    free(room);
 }
 
 } // namespace

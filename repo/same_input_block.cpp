@@ -12,11 +12,23 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <string>
 #include <vector>
 
-static const std::regex beginMarker("// ---- ([a-z][a-z0-9 ]*): the same in every [^-]*----");
+// Whether line is a begin marker, "// ---- NAME: the same in every ... ----"
+// with NAME of lower-case letters, digits and blanks; sets name.
+static bool isBeginMarker(const std::string& line, std::string& name)
+{
+    const std::string head = "// ---- ", middle = ": the same in every ", tail = " ----";
+    size_t at = line.find(middle);
+    if (line.compare(0, head.size(), head) != 0 || at == std::string::npos || at <= head.size() ||
+        line.size() < at + middle.size() + tail.size() || line.compare(line.size() - tail.size(), tail.size(), tail) != 0)
+        return false;
+    name = line.substr(head.size(), at - head.size());
+    for (char c : name)
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == ' ')) return false;
+    return name[0] >= 'a' && name[0] <= 'z';
+}
 static std::string endMarker(const std::string& name) { return "// ---- end of " + name + " ----"; }
 
 struct Block {
@@ -33,11 +45,10 @@ static bool readBlocks(const std::string& path, std::map<std::string, Block>& bl
         problem = "cannot read it";
         return false;
     }
-    std::string line, inside; // the name of the block being read
-    std::smatch m;
+    std::string line, inside, name; // inside: the name of the block being read
     for (int number = 1; std::getline(in, line); number++) {
-        if (inside.empty() && std::regex_match(line, m, beginMarker)) {
-            inside = m[1];
+        if (inside.empty() && isBeginMarker(line, name)) {
+            inside = name;
             if (blocks.count(inside)) {
                 problem = "a second begin marker of the block \"" + inside + "\" on line " + std::to_string(number);
                 return false;
@@ -65,8 +76,9 @@ static std::vector<std::string> carriers(const std::string& root)
             std::string ext = file.path().extension().string();
             if (!file.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
             std::ifstream in(file.path(), std::ios::binary);
+            std::string name;
             for (std::string line; std::getline(in, line);)
-                if (std::regex_match(line, beginMarker)) {
+                if (isBeginMarker(line, name)) {
                     found.push_back(file.path().string());
                     break;
                 }

@@ -32,6 +32,7 @@ static const char* const taskName = "seating";
 static const char* const inName = "seating.in";
 static const char* const outName = "seating.out";
 
+// ---- check: the same in every file that carries it ----
 // This file's name without its folder, whichever separator the compiler used.
 static const char* sourceName()
 {
@@ -40,14 +41,13 @@ static const char* sourceName()
         if (*p == '/' || *p == '\\') name = p + 1;
     return name;
 }
-
-// A failed internal check: reports its condition, this file's name and the
-// line, and exits with status 1.
+// A failed internal check: its condition, this file's name and the line; exit 1.
 [[noreturn]] void checkFailed(const char* condition, int line)
 {
-    fprintf(stderr, "seating: %s:%d: check failed: %s\n", sourceName(), line, condition);
+    fprintf(stderr, "%s: %s:%d: check failed: %s\n", taskName, sourceName(), line, condition);
     exit(1);
 }
+// ---- end of check ----
 
 // (p + step) mod n, for a seat 0 <= p < n and a step 0 <= step <= n.
 static inline long long stepOn(long long p, long long step, long long n) { return p + step >= n ? p + step - n : p + step; }
@@ -72,13 +72,25 @@ static void checkFreeCycle(int globCnt, int cnt)
     if (globCnt != cnt) checkFailed("globCnt == cnt", __LINE__);
 }
 
-// ---- bits: the same in every file that carries it ----
-// Bit counts and the byte order, the same in C++17 and C++20 (whose <bit> has
-// them): a compiler builtin where there is one, and beside it a plain loop,
-// which a build with -DPLAIN_BITS takes everywhere (the tests run such a
-// build, so that the loops are not code that nothing runs). A program uses
-// what it needs of them. Edit this block in one file, then copy it to the
-// others with tools/sync-input-block <task>.
+// ---- helpers: the same in every file that carries it ----
+// Small helpers that several programs need alike: bit counts and the byte
+// order, eight-byte words, the join of eight digits, and room for large
+// arrays. Each program uses what it needs of them. Edit this block in one
+// file, then copy it to the others with tools/sync-input-block <task>.
+//
+// The bit counts are in C++20's <bit> but not in C++17: here they are a
+// compiler builtin where there is one, and beside it a plain loop, which a
+// build with -DPLAIN_BITS takes everywhere (the tests run such a build, so
+// that the loops are not code that nothing runs).
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <utility>
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 #if (defined(__GNUC__) || defined(__clang__)) && !defined(PLAIN_BITS)
 // The zero bits below the lowest one bit of x; 64 when x is 0.
 [[maybe_unused]] static inline int countTrailingZeros(unsigned long long x) { return x ? __builtin_ctzll(x) : 64; }
@@ -115,20 +127,18 @@ static void checkFreeCycle(int globCnt, int cnt)
     return first == 1;
 #endif
 }
-// ---- end of bits ----
 
-// ---- Byte words ----
-
-// The eight bytes at p as one number, p[0] in the lowest byte, and back.
-static inline uint64_t load8(const void* at)
+// The eight bytes at p as one number, p[0] in the lowest byte, and back: one
+// copy where the machine keeps that order, byte by byte elsewhere.
+[[maybe_unused]] static inline unsigned long long load8(const void* at)
 {
     const unsigned char* p = static_cast<const unsigned char*>(at);
-    uint64_t x = 0;
+    unsigned long long x = 0;
     if (littleEndian()) memcpy(&x, p, 8);
     else for (int i = 7; i >= 0; i--) x = x << 8 | p[i];
     return x;
 }
-static inline void store8(void* at, uint64_t x)
+[[maybe_unused]] static inline void store8(void* at, unsigned long long x)
 {
     unsigned char* p = static_cast<unsigned char*>(at);
     if (littleEndian()) memcpy(p, &x, 8);
@@ -136,10 +146,86 @@ static inline void store8(void* at, uint64_t x)
 }
 
 // A word whose bytes 0, 2, 4, 6 hold even and bytes 1, 3, 5, 7 hold odd.
-static constexpr uint64_t alternating(unsigned char even, unsigned char odd)
+[[maybe_unused]] static constexpr unsigned long long alternating(unsigned char even, unsigned char odd)
 {
     return 0x0001000100010001ULL * (even | unsigned(odd) << 8);
 }
+
+// The number written by eight digits (each byte 0..9, byte 0 the most
+// significant digit, as load8 reads "12345678" less '0' in every byte).
+// Neighbours are joined in lanes of 2, 4 and 8 bytes, each the lane's lower
+// half (the earlier digits) times 10 (100, 10000) plus its upper half. No
+// lane exceeds 99 (9999, 99999999), so none carries into the next.
+[[maybe_unused]] static inline unsigned long long joinDigits(unsigned long long x)
+{
+    x = (x * 10 + (x >> 8)) & 0x00ff00ff00ff00ffULL;
+    x = (x * 100 + (x >> 16)) & 0x0000ffff0000ffffULL;
+    return (x * 10000 + (x >> 32)) & 0xffffffffULL;
+}
+
+// count items of size bytes each, in bytes; std::bad_alloc (reported as "out
+// of memory") when that does not fit in a size_t, as it may not on a 32-bit
+// target, so that a size never wraps into a short allocation.
+[[maybe_unused]] static inline size_t bytesFor(size_t count, size_t size)
+{
+    if (size != 0 && count > SIZE_MAX / size) throw std::bad_alloc();
+    return count * size;
+}
+
+// Room for bytes, not yet touched, released with free(); never null (throws
+// std::bad_alloc). On Linux room of roomHugeFrom bytes or more is whole huge
+// pages (2 MiB), aligned to one and advised as transparent huge pages before
+// it is first touched: its first touches then fault once per 2 MiB instead of
+// once per 4 KiB, and those faults were most of the run time of large inputs.
+// A huge page costs about as much to touch however little of it is used,
+// which pays from 128 KiB on (bench/README.md has the timings). Elsewhere, and
+// below that, plain malloc.
+[[maybe_unused]] static const size_t roomHugePage = size_t(2) << 20, roomHugeFrom = size_t(128) << 10;
+[[maybe_unused]] static void* newRoom(size_t bytes)
+{
+    void* room = nullptr;
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    if (bytes >= roomHugeFrom) {
+        if (bytes > SIZE_MAX - (roomHugePage - 1)) throw std::bad_alloc();
+        size_t whole = (bytes + roomHugePage - 1) / roomHugePage * roomHugePage;
+        room = aligned_alloc(roomHugePage, whole);
+        if (room) madvise(room, whole, MADV_HUGEPAGE);
+        if (!room) throw std::bad_alloc();
+        return room;
+    }
+#endif
+    room = malloc(bytes ? bytes : 1);
+    if (!room) throw std::bad_alloc();
+    return room;
+}
+
+// The allocator of large std::vectors: room from newRoom, and items
+// default-initialised (ints and words left as they are), so that resizing
+// does not touch the memory before the passes that write every item.
+template <class T>
+struct RoomAllocator {
+    using value_type = T;
+    RoomAllocator() = default;
+    template <class U>
+    RoomAllocator(const RoomAllocator<U>&) {}
+    T* allocate(size_t n) { return static_cast<T*>(newRoom(bytesFor(n, sizeof(T)))); }
+    void deallocate(T* data, size_t) { free(data); }
+    template <class U, class... Args>
+    void construct(U* item, Args&&... args)
+    {
+        ::new (static_cast<void*>(item)) U(std::forward<Args>(args)...);
+    }
+    template <class U>
+    void construct(U* item)
+    {
+        ::new (static_cast<void*>(item)) U;
+    }
+    bool operator==(const RoomAllocator&) const { return true; }
+    bool operator!=(const RoomAllocator&) const { return false; }
+};
+// ---- end of helpers ----
+
+// ---- Byte words ----
 
 static constexpr uint64_t lowBits = 0x0101010101010101ULL; // bit 0 of every byte
 
@@ -648,52 +734,50 @@ static inline long long readInt(long long lo, long long hi, const char* item, lo
 
 // ---- Memory ----
 
-// On Linux, asks for transparent huge pages on the whole 2 MiB pages inside
-// [data, data + bytes), before they are first touched: the first touches of
-// fresh memory then fault once per 2 MiB instead of once per 4 KiB, and those
-// faults are a large part of the run time otherwise. Elsewhere it does nothing.
-static void adviseHugePages([[maybe_unused]] void* data, [[maybe_unused]] size_t bytes)
-{
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    const uintptr_t hugePage = uintptr_t(2) << 20;
-    uintptr_t begin = (uintptr_t(data) + hugePage - 1) & ~(hugePage - 1);
-    uintptr_t end = (uintptr_t(data) + bytes) & ~(hugePage - 1);
-    if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-#endif
-}
-
-// An array of bytes from newBytes, released (free) when its owner ends.
+// An array of bytes from newRoom, released (free) when its owner ends.
 template <class Byte> using Bytes = std::unique_ptr<Byte[], void (*)(void*)>;
 
-// Room for count bytes, not yet touched; on Linux it starts on a 2 MiB
-// boundary, so that every page of it can be huge.
 template <class Byte> static Bytes<Byte> newBytes(size_t count)
 {
-    size_t bytes = std::max<size_t>(count, 1);
-#if defined(__linux__)
-    const size_t hugePage = size_t(2) << 20;
-    bytes = (bytes + hugePage - 1) / hugePage * hugePage;
-    void* room = aligned_alloc(hugePage, bytes);
-#else
-    void* room = malloc(bytes);
-#endif
-    if (!room) throw std::bad_alloc();
-    adviseHugePages(room, bytes);
-    return Bytes<Byte>(static_cast<Byte*>(room), [](void* bytes) { free(bytes); });
+    return Bytes<Byte>(static_cast<Byte*>(newRoom(count)), [](void* bytes) { free(bytes); });
 }
 
 // ---- Input of the counts ----
 
-// The number written by eight digit bytes (0..9 each; byte 0 holds the most
-// significant digit): neighbours are joined in lanes of 2, 4 and 8 bytes,
-// each the lower half times 10 (100, 10000) plus the upper half. No lane
-// exceeds 99 (9999, 99999999), so none carries into the next.
-static inline uint64_t joinDigits(uint64_t x)
+// ---- seating input: the same in every file that carries it ----
+// What seating and its checker read alike. Edit this block in one file, then
+// copy it to the other with tools/sync-input-block seating.
+
+// Reads n and k and checks 1 <= n, 0 <= k and 2k+1 <= n.
+static void readSizes(long long& n, long long& k)
 {
-    x = (x * 10 + (x >> 8)) & 0x00ff00ff00ff00ffULL;
-    x = (x * 100 + (x >> 16)) & 0x0000ffff0000ffffULL;
-    return (x * 10000 + (x >> 32)) & 0xffffffffULL;
+    n = readInt(INT_MIN, INT_MAX, "n");
+    if (n < 1) failAtToken("n", 0, 0, "n = " + std::to_string(n) + " is below 1");
+    k = readInt(INT_MIN, INT_MAX, "k");
+    if (k < 0) failAtToken("k", 0, 0, "k = " + std::to_string(k) + " is below 0");
+    if (2 * k + 1 > n)
+        failAtToken("k", 0, 0, "2k+1 = " + std::to_string(2 * k + 1) + " exceeds n = " + std::to_string(n));
 }
+
+// The common form of counts: four one-digit counts, each after one blank
+// (" 3 0 2 1"), and a blank after the last. Sets counts to them and returns
+// true when the bytes at p have that form; false otherwise. Xor with ' ' at
+// the even bytes and '0' at the odd ones turns the blanks into 0 and the
+// digits into 0..9; a digit byte above 9 gets a high bit when 6 is added, so
+// bad is not 0 unless the form holds. With bad 0, p[0..7] are data (the stop
+// byte never fits the form), so p[8] is at most the stop byte.
+static inline bool fourDigitCounts(const char* p, int counts[4])
+{
+    unsigned long long x = load8(p) ^ alternating(' ', '0');
+    unsigned long long bad = (x | (x + alternating(0, 6))) & alternating(0xff, 0xf0);
+    if (bad || !isBlank((unsigned char)p[8])) return false;
+    counts[0] = int(x >> 8 & 15);
+    counts[1] = int(x >> 24 & 15);
+    counts[2] = int(x >> 40 & 15);
+    counts[3] = int(x >> 56);
+    return true;
+}
+// ---- end of seating input ----
 
 // Parses the counts that follow in the buffer, in place, into out: for each,
 // differenceOf(the count before it, it), starting from previous, which is
@@ -710,22 +794,14 @@ static size_t parseCounts(signed char* out, size_t max, long long& previous)
     // so that a load never waits for the bytes of the one before. length is
     // that of the last count read (in bytes); one digit is tried first.
     for (long long length = 1; parsed < max;) {
-        // Four one-digit counts (" 3 0 2 1"), and a blank after the last.
-        // Xor with ' ' at the even bytes and '0' at the odd ones turns the
-        // blanks into 0 and the digits into 0..9; a digit byte above 9 gets
-        // a high bit when 6 is added, so bad is not 0 unless the form holds.
-        while (length == 1 && max - parsed >= 4) {
-            uint64_t x = load8(p) ^ alternating(' ', '0');
-            uint64_t bad = (x | (x + alternating(0, 6))) & alternating(0xff, 0xf0);
-            // With bad 0, p[0..7] are data (the stop byte never fits the
-            // form), so p[8] is at most the stop byte.
-            if (bad || !isBlank((unsigned char)p[8])) break;
-            long long a = x >> 8 & 15, b = x >> 24 & 15, c = x >> 40 & 15, d = x >> 56;
-            out[parsed] = differenceOf(last, a);
-            out[parsed + 1] = differenceOf(a, b);
-            out[parsed + 2] = differenceOf(b, c);
-            out[parsed + 3] = differenceOf(c, d);
-            last = d;
+        // Four one-digit counts (fourDigitCounts).
+        int four[4];
+        while (length == 1 && max - parsed >= 4 && fourDigitCounts(p, four)) {
+            out[parsed] = differenceOf(last, four[0]);
+            out[parsed + 1] = differenceOf(four[0], four[1]);
+            out[parsed + 2] = differenceOf(four[1], four[2]);
+            out[parsed + 3] = differenceOf(four[2], four[3]);
+            last = four[3];
             parsed += 4;
             p += 8;
         }
@@ -874,12 +950,8 @@ int main()
 {
     openTaskFiles();
     try {
-        long long n = readInt(INT_MIN, INT_MAX, "n");
-        if (n < 1) failAtToken("n", 0, 0, "n = " + std::to_string(n) + " is below 1");
-        long long k = readInt(INT_MIN, INT_MAX, "k");
-        if (k < 0) failAtToken("k", 0, 0, "k = " + std::to_string(k) + " is below 0");
-        if (2 * k + 1 > n)
-            failAtToken("k", 0, 0, "2k+1 = " + std::to_string(2 * k + 1) + " exceeds n = " + std::to_string(n));
+        long long n, k;
+        readSizes(n, k);
 
         int first, middle;
         Bytes<signed char> differences = readCounts(int(n), int(k), first, middle);

@@ -32,7 +32,7 @@ Verdict judgeTexts(const SeatingCase& t, std::string output, std::string answer)
     FILE* out = fmemopen(output.data(), output.size(), "r");
     FILE* ans = fmemopen(answer.data(), answer.size(), "r");
     if (!out || !ans) throw std::runtime_error("fmemopen failed");
-    Verdict v = judge(t.counts, t.n, t.k, out, "OUT", ans, "ANS");
+    Verdict v = judge(t.counts.data(), t.n, t.k, out, "OUT", ans, "ANS");
     fclose(out);
     fclose(ans);
     return v;
