@@ -23,6 +23,10 @@ namespace builtin {
 #include "bits_block.h"
 }
 #define PLAIN_BITS
+// The plain way calls no builtin: were the block's switch to miss PLAIN_BITS,
+// both namespaces would hold the builtins, and every comparison below would
+// compare them with themselves. The build stops here instead.
+#pragma GCC poison __builtin_ctzll __builtin_clzll
 namespace plain {
 #include "bits_block.h"
 }

@@ -123,9 +123,8 @@ TEST_P(ReportedSize, FarBelowTheContentsChangesNothing)
         fs::remove(proof);
         if (proved.find("loaded") == std::string::npos)
             GTEST_SKIP() << "the fstat shim " << FSTAT_SHIM << " could not be preloaded here; stderr: " << r.err;
-        if (made.asksSize) {
-            EXPECT_NE(proved.find("fstat"), std::string::npos) << "the solver's fstat was not reached";
-        }
+        if (made.asksSize) EXPECT_NE(proved.find("fstat"), std::string::npos) << "the solver's fstat was not reached";
+        else EXPECT_EQ(proved.find("fstat"), std::string::npos) << "the solver asks the size; its row says it does not";
         EXPECT_EQ(r.exitCode, 0) << "reported size " << size << ": " << r.describe();
         EXPECT_EQ(r.out, plain.out) << "reported size " << size;
         EXPECT_EQ(r.err, plain.err) << "reported size " << size;

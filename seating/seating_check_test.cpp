@@ -131,6 +131,15 @@ TEST(SeatingCheck, EverySeatingJudgedAsTheBruteForce)
     EXPECT_GT(rejects, 10000);
 }
 
+// The checker's code in this test program reads through the buffers of its
+// build (CHECK_BUFFER_BYTES: the small one in the /smallbuffer suite);
+// otherwise that suite would test the usual buffers a second time.
+TEST(SeatingCheck, BuffersOfThisBuild)
+{
+    EXPECT_EQ(inCapacity, size_t(CHECK_BUFFER_BYTES));
+    EXPECT_EQ(replyCapacity, size_t(CHECK_BUFFER_BYTES));
+}
+
 // Replies longer than the reading buffer (replyCapacity bytes), so that
 // tokens, runs of blanks and line ends meet its end: read as short ones are,
 // and a fault far in reported at its line and column.
