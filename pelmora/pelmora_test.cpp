@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <regex>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -150,13 +150,15 @@ TEST_F(Pelmora, VariantBuilds)
 {
     std::optional<std::string> asBuilt = disassembly(exe()), portable = disassembly(portableBuild.exe);
     if (!asBuilt || !portable) GTEST_SKIP() << "objdump cannot disassemble the builds here: they are not checked";
-    const std::regex ymm("%ymm"), bitScan("\\b(bsf|bsr|tzcnt|lzcnt)\\b");
+    const std::vector<std::string> bitScans = {"bsf", "bsr", "tzcnt", "lzcnt"};
 #if defined(__x86_64__) || defined(__i386__)
-    EXPECT_GT(countLines(*asBuilt, ymm), 0) << "the default build holds no instruction on ymm registers: no AVX2 search";
-    EXPECT_GT(countLines(*asBuilt, bitScan), 0) << "the default build holds no bit-scan instruction: no builtin";
+    EXPECT_GT(countInstructionsOn(*asBuilt, "%ymm"), 0)
+        << "the default build holds no instruction on ymm registers: no AVX2 search";
+    EXPECT_GT(countInstructions(*asBuilt, bitScans), 0) << "the default build holds no bit-scan instruction: no builtin";
 #endif
-    EXPECT_EQ(countLines(*portable, ymm), 0) << "pelmora_portable holds instructions on ymm registers: AVX2 code";
-    EXPECT_EQ(countLines(*portable, bitScan), 0)
+    EXPECT_EQ(countInstructionsOn(*portable, "%ymm"), 0)
+        << "pelmora_portable holds instructions on ymm registers: AVX2 code";
+    EXPECT_EQ(countInstructions(*portable, bitScans), 0)
         << "pelmora_portable holds bit-scan instructions: not the plain bit helpers";
 }
 

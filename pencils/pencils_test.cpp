@@ -7,8 +7,8 @@
 
 #include <filesystem>
 #include <optional>
-#include <regex>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -165,14 +165,14 @@ TEST_F(Pencils, VariantBuilds)
                                buckets = disassembly(SOLVER_BUCKETS);
     if (!asBuilt || !portable || !buckets)
         GTEST_SKIP() << "objdump cannot disassemble the builds here: they are not checked";
-    const std::regex prefetch("\\bprefetch"), bitScan("\\b(bsf|bsr|tzcnt|lzcnt)\\b");
+    const std::vector<std::string> prefetches = {"prefetch"}, bitScans = {"bsf", "bsr", "tzcnt", "lzcnt"};
 #if defined(__x86_64__) || defined(__i386__)
-    EXPECT_GT(countLines(*asBuilt, prefetch), 0) << "the default build holds no prefetch instruction";
-    EXPECT_GT(countLines(*asBuilt, bitScan), 0) << "the default build holds no bit-scan instruction: no builtin";
+    EXPECT_GT(countInstructions(*asBuilt, prefetches, true), 0) << "the default build holds no prefetch instruction";
+    EXPECT_GT(countInstructions(*asBuilt, bitScans), 0) << "the default build holds no bit-scan instruction: no builtin";
 #endif
-    EXPECT_EQ(countLines(*portable, prefetch), 0) << "pencils_portable prefetches";
-    EXPECT_EQ(countLines(*portable, bitScan), 0) << "pencils_portable holds bit-scan instructions: not the plain "
-                                                    "bit helpers";
+    EXPECT_EQ(countInstructions(*portable, prefetches, true), 0) << "pencils_portable prefetches";
+    EXPECT_EQ(countInstructions(*portable, bitScans), 0)
+        << "pencils_portable holds bit-scan instructions: not the plain bit helpers";
     EXPECT_NE(*buckets, *asBuilt) << "pencils_buckets holds the same code as the default build";
 }
 

@@ -39,11 +39,43 @@ std::optional<std::string> disassembly(const std::string& exe)
     return kept;
 }
 
-int countLines(const std::string& text, const std::regex& pattern)
+namespace {
+
+// The instruction lines of a disassembly: those that begin with a tab (the
+// others name a function or the section).
+template <class Visit> void forEachInstruction(const std::string& disassembly, Visit visit)
 {
-    std::istringstream lines(text);
+    std::istringstream lines(disassembly);
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with("\t")) visit(line);
+}
+
+} // namespace
+
+int countInstructions(const std::string& disassembly, const std::vector<std::string>& names, bool byPrefix)
+{
     int count = 0;
-    for (std::string line; std::getline(lines, line);) count += std::regex_search(line, pattern);
+    forEachInstruction(disassembly, [&](const std::string& line) {
+        // The words before the first operand: prefixes and the mnemonic.
+        std::istringstream words(line);
+        auto operand = [](const std::string& word) { return word.find_first_of("%,$(") != std::string::npos; };
+        for (std::string word; words >> word && !operand(word);) {
+            bool named = false;
+            for (const std::string& name : names) named |= byPrefix ? word.starts_with(name) : word == name;
+            if (named) {
+                count++;
+                break;
+            }
+        }
+    });
+    return count;
+}
+
+int countInstructionsOn(const std::string& disassembly, const std::string& registers)
+{
+    int count = 0;
+    forEachInstruction(disassembly,
+                       [&](const std::string& line) { count += line.find(registers) != std::string::npos; });
     return count;
 }
 

@@ -3,8 +3,8 @@
 // its static storage), whichever way the build was set up.
 #pragma once
 #include <optional>
-#include <regex>
 #include <string>
+#include <vector>
 
 // objdump's output for exe with options ("-d", "-h"); nullopt when objdump
 // cannot be run here (a test then skips, saying so) or fails on exe.
@@ -15,8 +15,14 @@ std::optional<std::string> objdump(const std::string& options, const std::string
 // two builds of the same code give the same text.
 std::optional<std::string> disassembly(const std::string& exe);
 
-// The lines of text that pattern matches somewhere.
-int countLines(const std::string& text, const std::regex& pattern);
+// The instructions of a disassembly whose mnemonic (or, after a prefix such
+// as rep, the mnemonic that follows) is one of names, or begins with one of
+// them when byPrefix.
+int countInstructions(const std::string& disassembly, const std::vector<std::string>& names, bool byPrefix = false);
+
+// The instructions of a disassembly with an operand that names a register
+// of this kind ("%ymm": the 256-bit vector registers of AVX).
+int countInstructionsOn(const std::string& disassembly, const std::string& registers);
 
 // The bytes of static storage that exe's sections take without being stored
 // in the file (.bss and the like: zero-filled arrays such as a reading
