@@ -216,7 +216,9 @@ TEST(SeatingCheck, RepliesAcrossTheBuffer)
 // prints it, reproduces every count, and its "NO" agrees with itself. The
 // answers come from runs of the built seating, as a judge gets them; a case
 // that comes again (about half of them: the same counts in other white space)
-// has the same answer, and is not run again.
+// has the same answer, and is not run again. Under the sanitizers these runs
+// skip the leak check at exit (most of a sanitized run's time): they are
+// here for their answers, and seating's own tests check its leaks.
 TEST(SeatingCheck, AcceptsSeatingsAnswers)
 {
     int yesAnswers = 0;
@@ -226,7 +228,9 @@ TEST(SeatingCheck, AcceptsSeatingsAnswers)
         SeatingCase t = smallSeatingCase(rng);
         std::string input = seatingInput(t, rng);
         if (!seen.insert({t.n, t.k, t.counts}).second) continue;
-        RunResult s = runSolver(SOLVER, "seating", input, differentialRunOptions(seed));
+        RunOptions noLeakCheck;
+        noLeakCheck.leakCheck = false;
+        RunResult s = runSolver(SOLVER, "seating", input, noLeakCheck);
         ASSERT_EQ(s.exitCode, 0) << "replay: seating_gen " << seed << "\n" << s.describe();
         yesAnswers += s.out != "NO\n";
         Verdict v = judgeTexts(t, s.out, s.out);
