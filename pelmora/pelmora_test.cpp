@@ -154,7 +154,8 @@ TEST_F(Pelmora, VariantBuilds)
 #if defined(__x86_64__) || defined(__i386__)
     EXPECT_GT(countInstructionsOn(*asBuilt, "%ymm"), 0)
         << "the default build holds no instruction on ymm registers: no AVX2 search";
-    EXPECT_GT(countInstructions(*asBuilt, bitScans), 0) << "the default build holds no bit-scan instruction: no builtin";
+    EXPECT_GT(countInstructions(*asBuilt, bitScans), 0)
+        << "the default build holds no bit-scan instruction: no builtin";
 #endif
     EXPECT_EQ(countInstructionsOn(*portable, "%ymm"), 0)
         << "pelmora_portable holds instructions on ymm registers: AVX2 code";
@@ -223,8 +224,10 @@ TEST_P(PelmoraInput, InputErrors)
         {"3 0\n1 :2 3\n", "pelmora: pelmora.in:2:3: a[1]: expected an integer, found \":2\"\n"},
         {"3 0\n1 2/ 3\n", "pelmora: pelmora.in:2:3: a[1]: expected an integer, found \"2/\"\n"},
         {"3 0\n1 /2 3\n", "pelmora: pelmora.in:2:3: a[1]: expected an integer, found \"/2\"\n"},
-        {"2 100000000000000000: 1 2\n", "pelmora: pelmora.in:1:3: K: expected an integer, found \"100000000000000000:\"\n"},
-        {"2 /100000000000000000 1 2\n", "pelmora: pelmora.in:1:3: K: expected an integer, found \"/100000000000000000\"\n"},
+        {"2 100000000000000000: 1 2\n",
+         "pelmora: pelmora.in:1:3: K: expected an integer, found \"100000000000000000:\"\n"},
+        {"2 /100000000000000000 1 2\n",
+         "pelmora: pelmora.in:1:3: K: expected an integer, found \"/100000000000000000\"\n"},
         {"3 0\n1 2 -123456789012345678:\n",
          "pelmora: pelmora.in:2:5: a[2]: expected an integer, found \"-123456789012345678:\"\n"},
         {"3 0\n1 2 123456789012345678/\n",

@@ -168,7 +168,8 @@ TEST_F(Pencils, VariantBuilds)
     const std::vector<std::string> prefetches = {"prefetch"}, bitScans = {"bsf", "bsr", "tzcnt", "lzcnt"};
 #if defined(__x86_64__) || defined(__i386__)
     EXPECT_GT(countInstructions(*asBuilt, prefetches, true), 0) << "the default build holds no prefetch instruction";
-    EXPECT_GT(countInstructions(*asBuilt, bitScans), 0) << "the default build holds no bit-scan instruction: no builtin";
+    EXPECT_GT(countInstructions(*asBuilt, bitScans), 0)
+        << "the default build holds no bit-scan instruction: no builtin";
 #endif
     EXPECT_EQ(countInstructions(*portable, prefetches, true), 0) << "pencils_portable prefetches";
     EXPECT_EQ(countInstructions(*portable, bitScans), 0)

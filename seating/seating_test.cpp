@@ -219,7 +219,8 @@ TEST_P(SeatingBuild, InputErrorsAndBounds)
         {"3 1\n1 :1 1", "seating.in:2:3: counts[1]: expected an integer, found \":1\""},
         {"3 1\n1 1/ 1", "seating.in:2:3: counts[1]: expected an integer, found \"1/\""},
         {"3 1\n1 /1 1", "seating.in:2:3: counts[1]: expected an integer, found \"/1\""},
-        {"3 0\n1 100000000000000000: 0", "seating.in:2:3: counts[1]: expected an integer, found \"100000000000000000:\""},
+        {"3 0\n1 100000000000000000: 0",
+         "seating.in:2:3: counts[1]: expected an integer, found \"100000000000000000:\""},
         {"123456789012345678/ 1", "seating.in:1:1: n: expected an integer, found \"123456789012345678/\""},
         // "1:" cut by the end of the reading buffer: '1' is its last byte.
         {"3 1\n1 " + std::string(bufferBytes() - 7, ' ') + "1: 1",
