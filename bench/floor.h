@@ -6,11 +6,169 @@
 // buffer is filled again. The buffer's size is a parameter so that the tests can cut tokens at
 // every place with a small one.
 #pragma once
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+
+// The solvers' own helpers (joinDigits, countTrailingZeros), so that the
+// floor parses as they do.
+// ---- helpers: the same in every file that carries it ----
+// Small helpers that several programs need alike: bit counts and the byte
+// order, eight-byte words, the join of eight digits, and room for large
+// arrays. Each program uses what it needs of them. Edit this block in one
+// file, then copy it to the others with tools/sync-input-block <task>.
+//
+// The bit counts are in C++20's <bit> but not in C++17: here they are a
+// compiler builtin where there is one, and beside it a plain loop, which a
+// build with -DPLAIN_BITS takes everywhere (the tests run such a build, so
+// that the loops are not code that nothing runs).
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <utility>
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
+#if (defined(__GNUC__) || defined(__clang__)) && !defined(PLAIN_BITS)
+// The zero bits below the lowest one bit of x; 64 when x is 0.
+[[maybe_unused]] static inline int countTrailingZeros(unsigned long long x) { return x ? __builtin_ctzll(x) : 64; }
+// The zero bits above the highest one bit of x; 64 when x is 0.
+[[maybe_unused]] static inline int countLeadingZeros(unsigned long long x) { return x ? __builtin_clzll(x) : 64; }
+#else
+[[maybe_unused]] static inline int countTrailingZeros(unsigned long long x)
+{
+    int zeros = 0;
+    while (zeros < 64 && !(x >> zeros & 1)) zeros++;
+    return zeros;
+}
+[[maybe_unused]] static inline int countLeadingZeros(unsigned long long x)
+{
+    int zeros = 0;
+    while (zeros < 64 && !(x >> (63 - zeros) & 1)) zeros++;
+    return zeros;
+}
+#endif
+
+// The bits that x needs: 0 for 0, floor(log2 x) + 1 otherwise.
+[[maybe_unused]] static inline int bitWidth(unsigned long long x) { return 64 - countLeadingZeros(x); }
+
+// True where a number's lowest byte comes first in memory. The plain way
+// looks at the bytes of 1; compilers fold it to a constant as well.
+[[maybe_unused]] static inline bool littleEndian()
+{
+#if defined(__BYTE_ORDER__) && defined(__ORDER_LITTLE_ENDIAN__) && !defined(PLAIN_BITS)
+    return __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__;
+#else
+    const unsigned one = 1;
+    unsigned char first;
+    memcpy(&first, &one, 1);
+    return first == 1;
+#endif
+}
+
+// The eight bytes at p as one number, p[0] in the lowest byte, and back: one
+// copy where the machine keeps that order, byte by byte elsewhere.
+[[maybe_unused]] static inline unsigned long long load8(const void* at)
+{
+    const unsigned char* p = static_cast<const unsigned char*>(at);
+    unsigned long long x = 0;
+    if (littleEndian()) memcpy(&x, p, 8);
+    else for (int i = 7; i >= 0; i--) x = x << 8 | p[i];
+    return x;
+}
+[[maybe_unused]] static inline void store8(void* at, unsigned long long x)
+{
+    unsigned char* p = static_cast<unsigned char*>(at);
+    if (littleEndian()) memcpy(p, &x, 8);
+    else for (int i = 0; i < 8; i++) p[i] = static_cast<unsigned char>(x >> 8 * i);
+}
+
+// A word whose bytes 0, 2, 4, 6 hold even and bytes 1, 3, 5, 7 hold odd.
+[[maybe_unused]] static constexpr unsigned long long alternating(unsigned char even, unsigned char odd)
+{
+    return 0x0001000100010001ULL * (even | unsigned(odd) << 8);
+}
+
+// The number written by eight digits (each byte 0..9, byte 0 the most
+// significant digit, as load8 reads "12345678" less '0' in every byte).
+// x * 10 + (x >> 8) puts the 2-digit number of bytes 2i and 2i + 1 in byte
+// 2i (at most 99, so no byte carries into the next). Bytes 0 and 4 (numbers
+// A and C) times 100 + 10^6 * 2^32, plus bytes 2 and 6 (B and D) times
+// 1 + 10^4 * 2^32, hold 10^6 A + 10^4 B + 100 C + D in the high half: the
+// 8-digit number, below 2^32; the low half, 100 A + B, cannot carry into
+// it.
+[[maybe_unused]] static inline unsigned long long joinDigits(unsigned long long x)
+{
+    x = x * 10 + (x >> 8);
+    return (((x & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32))) +
+            (((x >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32)))) >> 32;
+}
+
+// count items of size bytes each, in bytes; std::bad_alloc (reported as "out
+// of memory") when that does not fit in a size_t, as it may not on a 32-bit
+// target, so that a size never wraps into a short allocation.
+[[maybe_unused]] static inline size_t bytesFor(size_t count, size_t size)
+{
+    if (size != 0 && count > SIZE_MAX / size) throw std::bad_alloc();
+    return count * size;
+}
+
+// Room for bytes, not yet touched, released with free(); never null (throws
+// std::bad_alloc). On Linux room of roomHugeFrom bytes or more is whole huge
+// pages (2 MiB), aligned to one and advised as transparent huge pages before
+// it is first touched: its first touches then fault once per 2 MiB instead of
+// once per 4 KiB, and those faults were most of the run time of large inputs.
+// A huge page costs about as much to touch however little of it is used,
+// which pays from 128 KiB on (bench/README.md has the timings). Elsewhere, and
+// below that, plain malloc.
+[[maybe_unused]] static const size_t roomHugePage = size_t(2) << 20, roomHugeFrom = size_t(128) << 10;
+[[maybe_unused]] static void* newRoom(size_t bytes)
+{
+    void* room = nullptr;
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    if (bytes >= roomHugeFrom) {
+        if (bytes > SIZE_MAX - (roomHugePage - 1)) throw std::bad_alloc();
+        size_t whole = (bytes + roomHugePage - 1) / roomHugePage * roomHugePage;
+        room = aligned_alloc(roomHugePage, whole);
+        if (room) madvise(room, whole, MADV_HUGEPAGE);
+        if (!room) throw std::bad_alloc();
+        return room;
+    }
+#endif
+    room = malloc(bytes ? bytes : 1);
+    if (!room) throw std::bad_alloc();
+    return room;
+}
+
+// The allocator of large std::vectors: room from newRoom, and items
+// default-initialised (ints and words left as they are), so that resizing
+// does not touch the memory before the passes that write every item.
+template <class T>
+struct RoomAllocator {
+    using value_type = T;
+    RoomAllocator() = default;
+    template <class U>
+    RoomAllocator(const RoomAllocator<U>&) {}
+    T* allocate(size_t n) { return static_cast<T*>(newRoom(bytesFor(n, sizeof(T)))); }
+    void deallocate(T* data, size_t) { free(data); }
+    template <class U, class... Args>
+    void construct(U* item, Args&&... args)
+    {
+        ::new (static_cast<void*>(item)) U(std::forward<Args>(args)...);
+    }
+    template <class U>
+    void construct(U* item)
+    {
+        ::new (static_cast<void*>(item)) U;
+    }
+    bool operator==(const RoomAllocator&) const { return true; }
+    bool operator!=(const RoomAllocator&) const { return false; }
+};
+// ---- end of helpers ----
+
 
 namespace iofloor {
 
@@ -62,13 +220,6 @@ inline uint64_t tokenWide(const char*& p)
     // 0x76 reaches 0x80) or above 0x7f. A flagged byte may carry into the next,
     // but the lowest flag is exact.
     auto nonDigits = [](uint64_t x) { return ((x + 0x7676767676767676) | x) & 0x8080808080808080; };
-    // Eight digits less '0', the first in the lowest byte, as a number:
-    // neighbours combine into 2-digit, then 4-digit, then the 8-digit value.
-    auto eightDigits = [](uint64_t x) {
-        x = x * 10 + (x >> 8);
-        return (((x & 0x000000FF000000FF) * (100 + (1000000ull << 32))) +
-                (((x >> 16) & 0x000000FF000000FF) * (1 + (10000ull << 32)))) >> 32;
-    };
     static constexpr uint64_t pow10[9] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
     uint64_t negative = *p == '-';
     const char* q = p + negative;
@@ -78,9 +229,9 @@ inline uint64_t tokenWide(const char*& p)
         memcpy(&w, q, 8);
         w ^= zeros;
         uint64_t flags = nonDigits(w);
-        unsigned n = flags ? unsigned(std::countr_zero(flags)) / 8 : 8;
+        unsigned n = flags ? unsigned(countTrailingZeros(flags)) / 8 : 8;
         if (n == 0) break;
-        x = x * pow10[n] + eightDigits(w << (64 - 8 * n)); // the digits moved up, zeros before them
+        x = x * pow10[n] + joinDigits(w << (64 - 8 * n)); // the digits moved up, zeros before them
         q += n;
         if (n < 8) break;
     }
@@ -201,7 +352,7 @@ struct Floor {
                 p += 8;
                 memcpy(x, p, 8);
             }
-            unsigned k = unsigned(std::countr_zero(flags)) / 8;
+            unsigned k = unsigned(countTrailingZeros(flags)) / 8;
             acc ^= x[0] & ((uint64_t(1) << 8 * k) - 1);
             p += k;
             if (blank(*p)) break;

@@ -23,9 +23,9 @@
 // for its pair, 8 for the sorts' scratch (freed before the sweep), 4 for the
 // greatest value of each rank and a bit, each array from 128 KiB up in whole
 // 2 MiB pages.
-// Judges build with -O2, at which GCC left this program up to 10% slower than
-// at -O3 in paired runs (10^7 values, k = n/2), so the whole file, headers
-// included, asks for -O3. Clang has no such pragma.
+// Judges build with -O2, at which GCC left this program slower than at -O3
+// (bench/README.md, "Measurements behind the code"), so the whole file,
+// headers included, asks for -O3. Clang has no such pragma.
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC optimize("O3")
 #endif
@@ -38,6 +38,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <stdexcept>
 #include <utility>
 #include <string>
 #include <sys/stat.h>
@@ -335,13 +336,25 @@ static inline long long readInt(long long lo, long long hi, const char* item, lo
 }
 // ---- end of input ----
 
-// ---- bits: the same in every file that carries it ----
-// Bit counts and the byte order, the same in C++17 and C++20 (whose <bit> has
-// them): a compiler builtin where there is one, and beside it a plain loop,
-// which a build with -DPLAIN_BITS takes everywhere (the tests run such a
-// build, so that the loops are not code that nothing runs). A program uses
-// what it needs of them. Edit this block in one file, then copy it to the
-// others with tools/sync-input-block <task>.
+// ---- helpers: the same in every file that carries it ----
+// Small helpers that several programs need alike: bit counts and the byte
+// order, eight-byte words, the join of eight digits, and room for large
+// arrays. Each program uses what it needs of them. Edit this block in one
+// file, then copy it to the others with tools/sync-input-block <task>.
+//
+// The bit counts are in C++20's <bit> but not in C++17: here they are a
+// compiler builtin where there is one, and beside it a plain loop, which a
+// build with -DPLAIN_BITS takes everywhere (the tests run such a build, so
+// that the loops are not code that nothing runs).
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <utility>
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 #if (defined(__GNUC__) || defined(__clang__)) && !defined(PLAIN_BITS)
 // The zero bits below the lowest one bit of x; 64 when x is 0.
 [[maybe_unused]] static inline int countTrailingZeros(unsigned long long x) { return x ? __builtin_ctzll(x) : 64; }
@@ -378,53 +391,92 @@ static inline long long readInt(long long lo, long long hi, const char* item, lo
     return first == 1;
 #endif
 }
-// ---- end of bits ----
 
-// ---- Memory ----
-
-// The large arrays (an item per group) take their memory from hugeAllocate:
-// on Linux, from hugeFrom = 128 KiB up, whole huge pages (2 MiB), aligned to
-// one and advised as transparent huge pages before they are first touched.
-// Their first touches then fault once per 2 MiB instead of once per 4 KiB,
-// and on this VM a fault costs microseconds: 2.2 million words took 0.007 s
-// to touch on huge pages inside an unaligned block (its two ends on 4 KiB
-// pages), 0.003 s aligned; touching a huge page took about 0.3 ms however
-// little of it was used, 128 KiB on 4 KiB pages 0.5 ms, 1 MiB 4 ms.
-// Elsewhere, and below hugeFrom, plain new.
-static const size_t hugePage = size_t(2) << 20, hugeFrom = size_t(128) << 10;
-
-static void* hugeAllocate(size_t bytes)
+// The eight bytes at p as one number, p[0] in the lowest byte, and back: one
+// copy where the machine keeps that order, byte by byte elsewhere.
+[[maybe_unused]] static inline unsigned long long load8(const void* at)
 {
+    const unsigned char* p = static_cast<const unsigned char*>(at);
+    unsigned long long x = 0;
+    if (littleEndian()) memcpy(&x, p, 8);
+    else for (int i = 7; i >= 0; i--) x = x << 8 | p[i];
+    return x;
+}
+[[maybe_unused]] static inline void store8(void* at, unsigned long long x)
+{
+    unsigned char* p = static_cast<unsigned char*>(at);
+    if (littleEndian()) memcpy(p, &x, 8);
+    else for (int i = 0; i < 8; i++) p[i] = static_cast<unsigned char>(x >> 8 * i);
+}
+
+// A word whose bytes 0, 2, 4, 6 hold even and bytes 1, 3, 5, 7 hold odd.
+[[maybe_unused]] static constexpr unsigned long long alternating(unsigned char even, unsigned char odd)
+{
+    return 0x0001000100010001ULL * (even | unsigned(odd) << 8);
+}
+
+// The number written by eight digits (each byte 0..9, byte 0 the most
+// significant digit, as load8 reads "12345678" less '0' in every byte).
+// x * 10 + (x >> 8) puts the 2-digit number of bytes 2i and 2i + 1 in byte
+// 2i (at most 99, so no byte carries into the next). Bytes 0 and 4 (numbers
+// A and C) times 100 + 10^6 * 2^32, plus bytes 2 and 6 (B and D) times
+// 1 + 10^4 * 2^32, hold 10^6 A + 10^4 B + 100 C + D in the high half: the
+// 8-digit number, below 2^32; the low half, 100 A + B, cannot carry into
+// it.
+[[maybe_unused]] static inline unsigned long long joinDigits(unsigned long long x)
+{
+    x = x * 10 + (x >> 8);
+    return (((x & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32))) +
+            (((x >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32)))) >> 32;
+}
+
+// count items of size bytes each, in bytes; std::bad_alloc (reported as "out
+// of memory") when that does not fit in a size_t, as it may not on a 32-bit
+// target, so that a size never wraps into a short allocation.
+[[maybe_unused]] static inline size_t bytesFor(size_t count, size_t size)
+{
+    if (size != 0 && count > SIZE_MAX / size) throw std::bad_alloc();
+    return count * size;
+}
+
+// Room for bytes, not yet touched, released with free(); never null (throws
+// std::bad_alloc). On Linux room of roomHugeFrom bytes or more is whole huge
+// pages (2 MiB), aligned to one and advised as transparent huge pages before
+// it is first touched: its first touches then fault once per 2 MiB instead of
+// once per 4 KiB, and those faults were most of the run time of large inputs.
+// A huge page costs about as much to touch however little of it is used,
+// which pays from 128 KiB on (bench/README.md has the timings). Elsewhere, and
+// below that, plain malloc.
+[[maybe_unused]] static const size_t roomHugePage = size_t(2) << 20, roomHugeFrom = size_t(128) << 10;
+[[maybe_unused]] static void* newRoom(size_t bytes)
+{
+    void* room = nullptr;
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
-    if (bytes >= hugeFrom) {
-        bytes = (bytes + hugePage - 1) / hugePage * hugePage;
-        void* data = ::operator new(bytes, std::align_val_t(hugePage));
-        madvise(data, bytes, MADV_HUGEPAGE);
-        return data;
+    if (bytes >= roomHugeFrom) {
+        if (bytes > SIZE_MAX - (roomHugePage - 1)) throw std::bad_alloc();
+        size_t whole = (bytes + roomHugePage - 1) / roomHugePage * roomHugePage;
+        room = aligned_alloc(roomHugePage, whole);
+        if (room) madvise(room, whole, MADV_HUGEPAGE);
+        if (!room) throw std::bad_alloc();
+        return room;
     }
 #endif
-    return ::operator new(bytes);
+    room = malloc(bytes ? bytes : 1);
+    if (!room) throw std::bad_alloc();
+    return room;
 }
 
-static void hugeFree(void* data, [[maybe_unused]] size_t bytes)
-{
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    if (bytes >= hugeFrom) return ::operator delete(data, std::align_val_t(hugePage));
-#endif
-    ::operator delete(data);
-}
-
-// The allocator of the large arrays: memory from hugeAllocate, and items
+// The allocator of large std::vectors: room from newRoom, and items
 // default-initialised (ints and words left as they are), so that resizing
 // does not touch the memory before the passes that write every item.
 template <class T>
-struct HugePages {
+struct RoomAllocator {
     using value_type = T;
-    HugePages() = default;
+    RoomAllocator() = default;
     template <class U>
-    HugePages(const HugePages<U>&) {}
-    T* allocate(size_t n) { return static_cast<T*>(hugeAllocate(n * sizeof(T))); }
-    void deallocate(T* data, size_t n) { hugeFree(data, n * sizeof(T)); }
+    RoomAllocator(const RoomAllocator<U>&) {}
+    T* allocate(size_t n) { return static_cast<T*>(newRoom(bytesFor(n, sizeof(T)))); }
+    void deallocate(T* data, size_t) { free(data); }
     template <class U, class... Args>
     void construct(U* item, Args&&... args)
     {
@@ -435,10 +487,17 @@ struct HugePages {
     {
         ::new (static_cast<void*>(item)) U;
     }
-    bool operator==(const HugePages&) const { return true; }
+    bool operator==(const RoomAllocator&) const { return true; }
+    bool operator!=(const RoomAllocator&) const { return false; }
 };
+// ---- end of helpers ----
+
+// ---- Memory ----
+
+// The large arrays (an item per group): room from newRoom, and items left as
+// they are until the passes that write every one (RoomAllocator).
 template <class T>
-using LargeArray = std::vector<T, HugePages<T>>;
+using LargeArray = std::vector<T, RoomAllocator<T>>;
 
 // Asks the processor to bring *p into its cache; only a hint, which changes no
 // result. Where the compiler has no such hint (or with -DPENCILS_PORTABLE) it
@@ -490,13 +549,6 @@ static inline const char* quickInt(const char* p, const char*& start, long long&
     // carries into the next one, but it is flagged itself, so the lowest flag
     // is exact.
     auto nonDigits = [](uint64_t x) { return ((x + 0x7676767676767676ull) | x) & 0x8080808080808080ull; };
-    // Eight digits (less '0', the first in the lowest byte) as a number:
-    // neighbours combine into 2-digit, then 4-digit, then the 8-digit value.
-    auto eightDigits = [](uint64_t x) {
-        x = x * 10 + (x >> 8);
-        return (((x & 0x000000FF000000FFull) * (100 + (1000000ull << 32))) +
-                (((x >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32)))) >> 32;
-    };
     static const uint64_t pow10[8] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
 
     const char* s = p;
@@ -509,14 +561,14 @@ static inline const char* quickInt(const char* p, const char*& start, long long&
     uint64_t flags = nonDigits(x);
     unsigned digits = flags ? unsigned(countTrailingZeros(flags)) / 8 : 8;
     if (digits == 0) return nullptr;
-    uint64_t magnitude = eightDigits(x << (64 - 8 * digits)); // the digits moved up, zeros before them
+    uint64_t magnitude = joinDigits(x << (64 - 8 * digits)); // the digits moved up, zeros before them
     if (digits == 8) {
         memcpy(&x, q + 8, 8);
         x ^= zeros;
         flags = nonDigits(x);
         if (!flags) return nullptr;
         unsigned more = unsigned(countTrailingZeros(flags)) / 8; // 0 to 7
-        magnitude = magnitude * pow10[more] + eightDigits(x << (56 - 8 * more) << 8);
+        magnitude = magnitude * pow10[more] + joinDigits(x << (56 - 8 * more) << 8);
         digits += more;
     }
     if (!isBlank((unsigned char)q[digits])) return nullptr;
@@ -587,13 +639,12 @@ static int reduceGroups(int n, Keep keep)
 //
 // The digits are those of key - least, whose bits from bit_width(greatest -
 // least) up are all 0. Their widths come from timing sorts of 2.2 million
-// random words on this machine:
+// random words (bench/README.md, "Measurements behind the code"):
 // - A pass through memory that spreads the words over 2^8 to 2^10 places runs
-//   about 2 to 3 times faster than one over 2^11 places or more (1.9 ns a word
-//   against 3.6 to 5.8), so the top digit has at most topDigitBits = 8 bits.
-// - Within buckets, two passes of 12 bits beat three of 8 (0.015 s against
-//   0.024 s for the whole sort; plain LSD sorts, 4 passes of 8 bits or 3 of
-//   11, took 0.018 s to 0.05 s), so a bucket pass takes up to
+//   2 to 3 times faster than one over 2^11 places or more, so the top digit
+//   has at most topDigitBits = 8 bits.
+// - Within buckets, two passes of 12 bits beat three of 8, and plain LSD
+//   sorts of 8 or 11 bits a pass lose to both, so a bucket pass takes up to
 //   bucketDigitBits = 12 bits: 8 bits on top leave at most 24 below, two such
 //   passes.
 // - A bucket pass clears and sums 2^width counters, which pays only when the
@@ -699,8 +750,8 @@ static inline size_t lastMetUpTo(const LargeArray<uint64_t>& met, size_t x)
 // n places. This keeps the same values as an ordered multiset that receives
 // every largest value and gives up its greatest whenever it holds k.
 // The candidate reads the largest value of rank max(top, r), anywhere in
-// largestOfRank: it is asked for lookahead = 32 words ahead (at 2.2 million
-// groups the sweep took 0.017 s without, 0.012 s with 8 ahead, 0.009 s with 32).
+// largestOfRank: it is asked for lookahead = 32 words ahead, which halved the
+// sweep's time (bench/README.md, "Measurements behind the code").
 static long long sweep(const LargeArray<uint64_t>& words, const int* largestOfRank, int k)
 {
     const size_t lookahead = 32;
@@ -804,6 +855,8 @@ int main()
         }
         printf("%lld\n", best);
     } catch (const std::bad_alloc&) {
+        fail("out of memory");
+    } catch (const std::length_error&) { // more pairs than a vector holds (2^28 - 1 on a 32-bit target)
         fail("out of memory");
     }
     closeOutput();

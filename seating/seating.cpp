@@ -153,14 +153,17 @@ static void checkFreeCycle(int globCnt, int cnt)
 
 // The number written by eight digits (each byte 0..9, byte 0 the most
 // significant digit, as load8 reads "12345678" less '0' in every byte).
-// Neighbours are joined in lanes of 2, 4 and 8 bytes, each the lane's lower
-// half (the earlier digits) times 10 (100, 10000) plus its upper half. No
-// lane exceeds 99 (9999, 99999999), so none carries into the next.
+// x * 10 + (x >> 8) puts the 2-digit number of bytes 2i and 2i + 1 in byte
+// 2i (at most 99, so no byte carries into the next). Bytes 0 and 4 (numbers
+// A and C) times 100 + 10^6 * 2^32, plus bytes 2 and 6 (B and D) times
+// 1 + 10^4 * 2^32, hold 10^6 A + 10^4 B + 100 C + D in the high half: the
+// 8-digit number, below 2^32; the low half, 100 A + B, cannot carry into
+// it.
 [[maybe_unused]] static inline unsigned long long joinDigits(unsigned long long x)
 {
-    x = (x * 10 + (x >> 8)) & 0x00ff00ff00ff00ffULL;
-    x = (x * 100 + (x >> 16)) & 0x0000ffff0000ffffULL;
-    return (x * 10000 + (x >> 32)) & 0xffffffffULL;
+    x = x * 10 + (x >> 8);
+    return (((x & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32))) +
+            (((x >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32)))) >> 32;
 }
 
 // count items of size bytes each, in bytes; std::bad_alloc (reported as "out
