@@ -1,12 +1,12 @@
 // same_input_block ROOT FILE...: every shared block is the same, byte for
 // byte, in every file that carries it. A shared block runs from a line
 // "// ---- NAME: the same in every ... ----" to the line "// ---- end of NAME ----":
-// the input block ("input") and the bit helpers ("bits"). The FILEs must carry
-// the input block; every C++ source in a folder of ROOT that has a begin
-// marker as a line is checked too (a new program that carries a block is
-// checked without being named here). Prints which files differ and their
-// first differing line, and the command that copies a block, and exits 1;
-// exits 0 when every block agrees in all its files.
+// the input block ("input"), the bit and memory helpers ("helpers"), and the
+// others. The FILEs must carry the input block; every C++ source in a folder
+// of ROOT that has a begin marker as a line is checked too (a new program
+// that carries a block is checked without being named here). Prints which
+// files differ and their first differing line, and the command that copies a
+// block, and exits 1; exits 0 when every block agrees in all its files.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -71,7 +71,7 @@ static std::vector<std::string> carriers(const std::string& root)
     std::vector<std::string> found;
     for (const auto& folder : fs::directory_iterator(root)) {
         std::string name = folder.path().filename().string();
-        if (!folder.is_directory() || name.starts_with(".") || name.starts_with("build")) continue;
+        if (!folder.is_directory() || name.rfind(".", 0) == 0 || name.rfind("build", 0) == 0) continue;
         for (const auto& file : fs::directory_iterator(folder.path())) {
             std::string ext = file.path().extension().string();
             if (!file.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
