@@ -1,6 +1,7 @@
 // pelmora_gen <seed> [<shape> <n>]: prints one pelmora input.
 // With only a seed: the small case the differential test uses for that seed.
-// Shapes (large inputs for benchmarks): random, ties, nondecreasing, decreasing.
+// Shapes (large inputs for benchmarks): random, random9, ties, nondecreasing,
+// decreasing (gen.h, largePelmoraCase).
 #include "gen.h"
 
 #include <cstdio>
@@ -9,7 +10,7 @@
 int main(int argc, char** argv)
 {
     if (argc != 2 && argc != 4) {
-        fprintf(stderr, "usage: pelmora_gen <seed> [random|ties|nondecreasing|decreasing <n>]\n");
+        fprintf(stderr, "usage: pelmora_gen <seed> [random|random9|ties|nondecreasing|decreasing <n>]\n");
         return 2;
     }
     Rng rng(strtoull(argv[1], nullptr, 10));

@@ -120,6 +120,7 @@ inline std::string pelmoraInput(const PelmoraCase& c, Rng& rng)
 
 // Large shaped cases for benchmarks:
 //   random:        values in [-10^9, 10^9], K = 10^9
+//   random9:       positive nine-digit values, [10^8, 10^9 - 1], K = 10^9
 //   ties:          values in [0, 99] (many equal values), K = 10
 //   nondecreasing: one chain of n nodes, steps of 0 .. 100, K = 10^5
 //   decreasing:    strictly decreasing, every position a root, K = 10^9
@@ -129,6 +130,9 @@ inline bool largePelmoraCase(Rng& rng, const std::string& shape, int n, PelmoraC
     if (shape == "random") {
         c.K = 1000000000;
         for (int& v : c.a) v = int(rng.between(-1000000000, 1000000000));
+    } else if (shape == "random9") {
+        c.K = 1000000000;
+        for (int& v : c.a) v = int(rng.between(100000000, 999999999));
     } else if (shape == "ties") {
         c.K = 10;
         for (int& v : c.a) v = int(rng.between(0, 99));

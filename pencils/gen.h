@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct PencilsCase {
@@ -97,13 +98,141 @@ inline std::string pencilsInput(const PencilsCase& c, Rng& rng)
     return s + (rng.chance(1, 2) ? "\n" : "");
 }
 
-// Writes a large input to out: groups of 1 to 8 values in [-10^9, 10^9],
-// `values` values in all, one group a line; k is n / 2 or 1.
-inline void writeLargePencils(Rng& rng, long long values, bool kIsOne, FILE* out)
+// A number as the input may spell it, for the readers' every path: mostly
+// plainly; or with leading zeros (up to 20 digits in all, so past the 16
+// that the fast readers take), a '+' before a number that is not negative,
+// or "-0" for 0.
+inline std::string spelledNumber(long long x, Rng& rng)
 {
+    std::string digits = std::to_string(x < 0 ? -x : x);
+    switch (rng.between(0, 7)) {
+    case 0: digits = std::string(size_t(rng.between(1, std::max<long long>(1, 20 - (long long)digits.size()))), '0') + digits; break;
+    case 1: return (x >= 0 ? "+" : "-") + digits;
+    case 2: if (x == 0) return "-0"; break;
+    default: break;
+    }
+    return (x < 0 ? "-" : "") + digits;
+}
+
+// A run of blanks: mostly one, or a few of every kind, or a long run (more
+// than a 64-byte window of the readers).
+inline std::string spelledGap(Rng& rng)
+{
+    static const char blanks[] = {' ', '\t', '\n', '\v', '\f', '\r'};
+    switch (rng.between(0, 9)) {
+    case 0: return "\r\n";
+    case 1: {
+        std::string gap;
+        for (long long i = rng.between(2, 6); i > 0; i--) gap += blanks[rng.between(0, 5)];
+        return gap;
+    }
+    case 2: return std::string(size_t(rng.between(60, 200)), rng.chance(1, 2) ? ' ' : '\n');
+    default: return rng.chance(1, 3) ? "\n" : " ";
+    }
+}
+
+// The input for a case with its numbers and blanks spelled in every way the
+// task allows (spelledNumber, spelledGap): the answer is the case's.
+inline std::string spelledPencilsInput(const PencilsCase& c, Rng& rng)
+{
+    std::string s = spelledNumber((long long)c.groups.size(), rng) + spelledGap(rng) + spelledNumber(c.k, rng);
+    for (const std::vector<int>& group : c.groups) {
+        s += spelledGap(rng) + spelledNumber((long long)group.size(), rng);
+        for (int x : group) s += spelledGap(rng) + spelledNumber(x, rng);
+    }
+    return s + (rng.chance(1, 2) ? spelledGap(rng) : "");
+}
+
+// A case of thousands of groups, whose input (pencilsInput) is some hundreds
+// of kilobytes to a few megabytes: groups mostly of 1 to 6 values, some
+// empty, some of hundreds (longer than a reader's batch of tokens); values of
+// one kind for the whole case or mixed (1 to 10 digits, either sign, near the
+// ends of the 32-bit range); k = 1, 2, n / 2, n or any.
+inline PencilsCase largePencilsCase(Rng& rng)
+{
+    PencilsCase c;
+    int n = int(rng.between(2000, 60000));
+    int kind = int(rng.between(0, 4));
+    auto value = [&]() -> int {
+        int k = kind == 4 ? int(rng.between(0, 3)) : kind;
+        switch (k) {
+        case 0: return int(rng.between(100000000, 999999999));
+        case 1: return int(rng.between(-1000000000, 1000000000));
+        case 2: return int(rng.between(0, 999));
+        default: {
+            long long digits = rng.between(1, 10), top = 1;
+            for (long long d = 0; d < digits; d++) top *= 10;
+            long long v = rng.chance(1, 8) ? (rng.chance(1, 2) ? INT_MAX - rng.between(0, 3) : INT_MIN + rng.between(0, 3))
+                                           : rng.between(top / 10, top - 1);
+            return int(std::clamp<long long>(rng.chance(1, 2) ? -v : v, INT_MIN, INT_MAX));
+        }
+        }
+    };
+    for (int i = 0; i < n; i++) {
+        int m = rng.chance(1, 10) ? 0 : rng.chance(1, 200) ? int(rng.between(100, 400)) : int(rng.between(1, 6));
+        std::vector<int> group;
+        for (int j = 0; j < m; j++) group.push_back(value());
+        c.groups.push_back(group);
+    }
+    static const int ks[] = {1, 2};
+    switch (rng.between(0, 4)) {
+    case 0: case 1: c.k = ks[rng.between(0, 1)]; break;
+    case 2: c.k = n / 2; break;
+    case 3: c.k = n; break;
+    default: c.k = int(rng.between(1, n)); break;
+    }
+    return c;
+}
+
+// The input of a large case: plain or spelled, as the seed's next draw says.
+inline std::string largePencilsInput(const PencilsCase& c, Rng& rng)
+{
+    return rng.chance(1, 2) ? pencilsInput(c, rng) : spelledPencilsInput(c, rng);
+}
+
+// The values of a large input:
+//   mixed:  [-10^9, 10^9] (half negative, nine digits mostly), groups of 1 to 8
+//   9digit: positive nine-digit values, [10^8, 10^9 - 1], groups of 1 to 6
+//   wide:   positive values of nine or ten digits, [10^8, 2^31 - 1], groups of 1 to 6
+//   small:  one to three digits (each width as likely), groups of 1 to 6
+// A mix of signs and widths, tokens of one width, and short tokens: readers
+// that guess a token's end or parse several digits at once differ on them.
+enum class PencilsValues { mixed, nineDigits, wide, small };
+
+inline bool pencilsValuesNamed(const std::string& name, PencilsValues& values)
+{
+    static const std::pair<const char*, PencilsValues> names[] = {{"mixed", PencilsValues::mixed},
+                                                                  {"9digit", PencilsValues::nineDigits},
+                                                                  {"wide", PencilsValues::wide},
+                                                                  {"small", PencilsValues::small}};
+    for (const auto& [n, v] : names)
+        if (name == n) {
+            values = v;
+            return true;
+        }
+    return false;
+}
+
+// Writes a large input to out: `values` values in all, in groups (one a line)
+// of the sizes and values that `kind` names; k is n / 2 or 1.
+inline void writeLargePencils(Rng& rng, long long values, bool kIsOne, FILE* out,
+                              PencilsValues kind = PencilsValues::mixed)
+{
+    const int largestGroup = kind == PencilsValues::mixed ? 8 : 6;
+    auto value = [&]() -> long long {
+        switch (kind) {
+        case PencilsValues::mixed: return rng.between(-1000000000, 1000000000);
+        case PencilsValues::nineDigits: return rng.between(100000000, 999999999);
+        case PencilsValues::wide: return rng.between(100000000, INT_MAX);
+        case PencilsValues::small: break;
+        }
+        static const long long from[] = {0, 10, 100}, to[] = {9, 99, 999};
+        int width = int(rng.between(0, 2));
+        return rng.between(from[width], to[width]);
+    };
     std::vector<unsigned char> sizes;
     for (long long left = values; left > 0;) {
-        long long m = std::min<long long>(rng.between(1, 8), left);
+        long long m = std::min<long long>(rng.between(1, largestGroup), left);
         sizes.push_back((unsigned char)m);
         left -= m;
     }
@@ -114,7 +243,7 @@ inline void writeLargePencils(Rng& rng, long long values, bool kIsOne, FILE* out
     for (unsigned char m : sizes) {
         line.assign(1, char('0' + m));
         for (int j = 0; j < m; j++) {
-            long long x = rng.between(-1000000000, 1000000000);
+            long long x = value();
             unsigned long long v = x < 0 ? 0ULL - (unsigned long long)x : (unsigned long long)x;
             int len = 0;
             do digits[len++] = char('0' + v % 10), v /= 10; while (v);
