@@ -14,15 +14,21 @@
 // k >= 2 the pairs are kept, ranked by their greatest values (one radix sort),
 // sorted by their least values (a second) and swept once from the last to the
 // first, keeping the k - 1 smallest greatest values seen so far as ranks in a
-// bitmap.
+// bitmap; the sweep takes each bucket of the second sort as soon as it is
+// sorted.
+// Reading: on x86-64 the tokens are found 64 bytes at a time (the blanks and
+// digits of a window as bits, SSE2) and parsed 16 digits at a time, the groups'
+// counts are followed with one step a group, and each token's step is taken
+// without a branch; elsewhere, and at the ends of the reading buffer, a token
+// at a time. The reports for bad input come from the general reader either way.
 // Time O(input + n): reading is linear in the input; each radix sort is one
 // pass over the pairs by a top digit and two or three passes within each
 // bucket, which stays in the cache; the sweep moves one rank pointer at most n
 // places.
 // Memory: for k = 1 none per group; for k >= 2, per group with values, 8 bytes
-// for its pair, 8 for the sorts' scratch (freed before the sweep), 4 for the
-// greatest value of each rank and a bit, each array from 128 KiB up in whole
-// 2 MiB pages.
+// for its pair, 8 for the pairs in the order of their ranks (whose first half
+// then holds the greatest value of each rank) and a bit, each array from
+// 128 KiB up in whole 2 MiB pages, and room for the largest bucket of a sort.
 // Judges build with -O2, at which GCC left this program slower than at -O3
 // (bench/README.md, "Measurements behind the code"), so the whole file,
 // headers included, asks for -O3. Clang has no such pragma.
@@ -42,9 +48,13 @@
 #include <utility>
 #include <string>
 #include <sys/stat.h>
+#include <type_traits>
 #include <vector>
 #if defined(__linux__)
 #include <sys/mman.h>
+#endif
+#if defined(__SSE2__)
+#include <emmintrin.h>
 #endif
 
 static const char* const taskName = "pencils";
@@ -515,9 +525,10 @@ static inline void prefetch([[maybe_unused]] const void* p)
 static inline uint32_t keyOf(int x) { return uint32_t(x) ^ 0x80000000u; }
 static inline int valueOf(uint32_t key) { return int(key ^ 0x80000000u); }
 
-// A group's pair (smallest, largest) packed in one 64-bit word: the key of
-// largest in the high half, the key of smallest in the low half.
-static inline uint64_t packPair(int smallest, int largest) { return uint64_t(keyOf(largest)) << 32 | keyOf(smallest); }
+// A group's pair (smallest, largest), given as keys, packed in one 64-bit
+// word: the key of largest in the high half, the key of smallest in the low
+// half.
+static inline uint64_t packPair(uint32_t smallest, uint32_t largest) { return uint64_t(largest) << 32 | smallest; }
 
 // The least and the greatest of some keys.
 struct KeyRange {
@@ -532,6 +543,18 @@ struct KeyRange {
 // ---- Reading the groups ----
 
 #if !defined(PENCILS_PORTABLE)
+// '0' in every byte: a text word xor this holds each digit as its value 0..9.
+static const uint64_t zeroDigits = 0x3030303030303030ull;
+
+// The bytes of x (text less '0', that is text ^ zeroDigits) that are not
+// digits, as their bit 7 set: a byte b in 0..0x7f gets bit 7 in b + 0x76 just
+// when b >= 10 (0x76 = 0x80 - 10), and a byte of 0x80 or more has it already.
+// A byte of 0x8a or more carries 1 into the next byte up; that byte is then
+// flagged when it is 9 (0x7f + 1), never cleared, and the carrying byte is
+// flagged itself: so the lowest flag is exact, and no non-digit goes
+// unflagged.
+static inline uint64_t nonDigits(uint64_t x) { return ((x + 0x7676767676767676ull) | x) & 0x8080808080808080ull; }
+
 // The usual token at p, parsed eight digits at a time: blanks, an optional
 // '-', 1 to 15 digits, then a blank. Sets value and start (the token's first
 // byte) and returns the byte after its digits; nullptr for anything else,
@@ -543,28 +566,19 @@ struct KeyRange {
 // the first non-digit (the stop byte, or stale bytes behind it) are ignored.
 static inline const char* quickInt(const char* p, const char*& start, long long& value)
 {
-    const uint64_t zeros = 0x3030303030303030ull; // '0' in every byte
-    // Flags the bytes of x (the input less '0') that are not digits: those
-    // above 9 (x + 0x76 reaches 0x80) or above 0x7f. A byte of 0x8a or more
-    // carries into the next one, but it is flagged itself, so the lowest flag
-    // is exact.
-    auto nonDigits = [](uint64_t x) { return ((x + 0x7676767676767676ull) | x) & 0x8080808080808080ull; };
     static const uint64_t pow10[8] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
 
     const char* s = p;
     while (isBlank((unsigned char)*s)) s++;
     uint64_t negative = *s == '-';
     const char* q = s + negative;
-    uint64_t x;
-    memcpy(&x, q, 8);
-    x ^= zeros;
+    uint64_t x = load8(q) ^ zeroDigits;
     uint64_t flags = nonDigits(x);
     unsigned digits = flags ? unsigned(countTrailingZeros(flags)) / 8 : 8;
     if (digits == 0) return nullptr;
     uint64_t magnitude = joinDigits(x << (64 - 8 * digits)); // the digits moved up, zeros before them
     if (digits == 8) {
-        memcpy(&x, q + 8, 8);
-        x ^= zeros;
+        x = load8(q + 8) ^ zeroDigits;
         flags = nonDigits(x);
         if (!flags) return nullptr;
         unsigned more = unsigned(countTrailingZeros(flags)) / 8; // 0 to 7
@@ -600,46 +614,366 @@ static inline long long readItem(const char*& p, const char*& token, long long l
     return x;
 }
 
-// Reads the n groups and reduces each to its least and greatest value as its
-// values are parsed; the values are never stored. Hands the pair of each group
-// that has values to keep(smallest, largest), and returns how many are empty.
+// Where the reading of the groups stands: group i is being read, with count
+// values, done of them read so far; when done = count its count comes next,
+// and then countNext is all ones and valueNext 0 (the other way round
+// otherwise). smallest and largest are the keys (keyOf) of its values read
+// so far.
+struct GroupPlace {
+    int i = 0;
+    uint32_t count = 0, done = 0;
+    uint32_t countNext = ~uint32_t(0), valueNext = 0;
+    uint32_t smallest = UINT32_MAX, largest = 0;
+};
+
+// x where mask is all ones, y where it is 0: a select without a branch, which
+// a ?: may become.
+static inline uint32_t pick(uint32_t mask, uint32_t x, uint32_t y) { return ((x ^ y) & mask) ^ y; }
+
+// Takes the next token, x (in range for what it is), into the place: a count
+// opens a group (an empty one is closed at once), a value joins the group's
+// smallest and largest, and the last value closes it. Then hands keep.take
+// whether the token closes a group (1, empty or with values, or 0), the mask
+// of a count (all ones for a count, 0 for a value) and the group's keys. No
+// branch: counts and values alternate as the group sizes go, which no
+// predictor follows.
 template <class Keep>
-static int reduceGroups(int n, Keep keep)
+static inline void takeToken(GroupPlace& g, int x, Keep& keep)
 {
-    int empty = 0;
-    const char* p = inBuf + inPos;
-    const char* token = inBuf + inToken;
-    for (int i = 0; i < n; i++) {
-        int m = int(readItem(p, token, 0, INT_MAX, "count of group %lld", i));
-        if (m == 0) {
-            empty++;
+    uint32_t countMask = g.countNext, valueMask = g.valueNext, key = keyOf(x);
+    g.count = pick(countMask, uint32_t(x), g.count);
+    g.done = (g.done + 1) & valueMask;
+    g.smallest = std::min(g.smallest, key) | countMask; // a count starts from UINT32_MAX
+    g.largest = std::max(g.largest, key) & valueMask;   // and 0
+    uint32_t closes = g.done == g.count;
+    g.i += int(closes);
+    g.countNext = 0 - closes;
+    g.valueNext = closes - 1;
+    keep.take(closes, countMask, g.smallest, g.largest);
+}
+
+// Reads the next token, as the count or a value of the group at g, through
+// readItem: any token, and every report.
+#if defined(PENCILS_COUNT_TOKENS)
+// The tokens of the groups taken by the windows below and one at a time, and
+// the windows, which a build with -DPENCILS_COUNT_TOKENS shows on stderr at the
+// end (for a test that the windows take almost all tokens, each window all
+// that end in it).
+static long long tokensByWindows = 0, tokensOneByOne = 0, windows = 0;
+#endif
+
+template <class Keep>
+static inline void readToken(const char*& p, const char*& token, GroupPlace& g, Keep& keep)
+{
+#if defined(PENCILS_COUNT_TOKENS)
+    tokensOneByOne++;
+#endif
+    long long x = g.countNext ? readItem(p, token, 0, INT_MAX, "count of group %lld", g.i)
+                              : readItem(p, token, INT_MIN, INT_MAX, "value %lld of group %lld",
+                                         (long long)g.done, g.i);
+    takeToken(g, int(x), keep);
+}
+
+#if defined(__SSE2__) && (defined(__x86_64__) || defined(_M_X64)) && !defined(PENCILS_PORTABLE)
+#define PENCILS_WINDOWS 1
+// The tokens are also read a window of 64 bytes at a time: the window's
+// blanks, digits and minus signs, found 16 bytes at a time, give every
+// token's start and end as bits of two words, so where the next token lies
+// never waits for the bytes of the last one (as it does when a reader steps
+// through them), and no branch guesses where a token ends (as a
+// digit-at-a-time loop's does).
+
+// A byte c is in [from, from + n) just when c + (0x80 - from), wrapping, is
+// below 0x80 + n - 256 as a signed byte (the range moved to the bottom of
+// the signed bytes): one addition and one compare.
+static inline __m128i inRange(__m128i text, char from, char n)
+{
+    __m128i moved = _mm_add_epi8(text, _mm_set1_epi8(char(0x80 - from)));
+    return _mm_cmplt_epi8(moved, _mm_set1_epi8(char(0x80 + n)));
+}
+
+// The bytes of the window of 64 at p that are blanks (' ' and '\t'..'\r', as
+// isBlank) and digits, as bit j for p[j].
+static inline void windowBits(const char* p, uint64_t& blanks, uint64_t& digits)
+{
+    blanks = digits = 0;
+    for (int quarter = 0; quarter < 4; quarter++) {
+        __m128i text = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * quarter));
+        __m128i blank = _mm_or_si128(_mm_cmpeq_epi8(text, _mm_set1_epi8(' ')), inRange(text, '\t', 5));
+        blanks |= uint64_t(uint32_t(_mm_movemask_epi8(blank))) << 16 * quarter;
+        digits |= uint64_t(uint32_t(_mm_movemask_epi8(inRange(text, '0', 10)))) << 16 * quarter;
+    }
+}
+
+// The bytes '-' of the window of 64 at p, the same way.
+static inline uint64_t minusBits(const char* p)
+{
+    uint64_t minus = 0;
+    for (int quarter = 0; quarter < 4; quarter++) {
+        __m128i text = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * quarter));
+        minus |= uint64_t(uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(text, _mm_set1_epi8('-'))))) << 16 * quarter;
+    }
+    return minus;
+}
+
+// The bits of x at which a run of at least 17 ones begins: a run of 2 from
+// x & x >> 1, of 4 from that, of 8, of 16, then 16 + 1.
+static inline uint64_t runsOfSeventeen(uint64_t x)
+{
+    uint64_t two = x & x >> 1, four = two & two >> 2, eight = four & four >> 4, sixteen = eight & eight >> 8;
+    return sixteen & x >> 16;
+}
+
+// 16 bytes of 0, then 16 of 0xff: the 16 bytes from lastBytes + d keep the
+// last d bytes of a 16-byte load.
+alignas(32) static const unsigned char lastBytes[32] = {
+    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,
+    0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff};
+
+// The number of the d = 0..16 digits that end at end, with the 16 bytes
+// before end readable. The bytes less '0', all but the last d masked to 0
+// (leading zeros), are digits b0..b15 (b0 the most significant), widened to
+// 16-bit lanes. Multiplying neighbouring lanes by 10 and 1 and adding them
+// (_mm_madd_epi16) gives the two-digit numbers in 32-bit lanes, which pack
+// into 16-bit lanes (at most 99); the same with 100 and 1 gives four-digit
+// ones (at most 9999), and with 10^4 and 1 the first and the last eight
+// digits in 32-bit lanes 0 and 1 (at most 10^8 - 1 < 2^31); lane 0 times
+// 10^8 (_mm_mul_epu32, into 64 bits) plus lane 1 is the number.
+static inline uint64_t sixteenDigits(const char* end, unsigned d)
+{
+    const __m128i zero = _mm_setzero_si128();
+    __m128i text = _mm_loadu_si128(reinterpret_cast<const __m128i*>(end - 16));
+    __m128i keep = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lastBytes + d));
+    __m128i x = _mm_and_si128(_mm_sub_epi8(text, _mm_set1_epi8('0')), keep);
+    __m128i tenOne = _mm_set1_epi32(10 | 1 << 16);
+    __m128i pairs = _mm_packs_epi32(_mm_madd_epi16(_mm_unpacklo_epi8(x, zero), tenOne),
+                                    _mm_madd_epi16(_mm_unpackhi_epi8(x, zero), tenOne));
+    __m128i fours = _mm_madd_epi16(pairs, _mm_set1_epi32(100 | 1 << 16));
+    __m128i eights = _mm_madd_epi16(_mm_packs_epi32(fours, fours), _mm_set1_epi32(10000 | 1 << 16));
+    __m128i number = _mm_add_epi64(_mm_mul_epu32(eights, _mm_set_epi32(0, 0, 0, 100000000)),
+                                   _mm_srli_epi64(eights, 32));
+    return uint64_t(_mm_cvtsi128_si64(number));
+}
+
+// The numbers of the tokens of the window at q that end at ends (their
+// starts at starts, the bits of minus signs in minus), into values; returns
+// how many. Their range is or-ed into outOfRange: a number outside [INT_MIN,
+// INT_MAX] sets a bit from 31 up. Signed: the window has a '-' (without, the
+// sign is left out).
+template <bool Signed>
+static inline unsigned windowNumbers(const char* q, uint64_t starts, uint64_t ends, uint64_t minus,
+                                     long long* values, uint64_t& outOfRange)
+{
+    unsigned count = 0;
+    do {
+        // A start comes before each end, so below bit 63: the or changes
+        // nothing, but tells the compiler that the word is not 0.
+        unsigned s = unsigned(countTrailingZeros(starts | uint64_t(1) << 63));
+        unsigned e = unsigned(countTrailingZeros(ends));
+        starts &= starts - 1;
+        ends &= ends - 1;
+        uint64_t negative = Signed ? minus >> s & 1 : 0;
+        uint64_t magnitude = sixteenDigits(q + e, e - s - unsigned(negative));
+        long long x = (long long)((magnitude ^ (0 - negative)) + negative);
+        outOfRange |= Signed ? (uint64_t(x) + (uint64_t(1) << 31)) >> 1 : magnitude;
+        values[count++] = x;
+    } while (ends);
+    return count;
+}
+
+// Reads tokens as readToken does, a window of 64 bytes at a time from p on,
+// until group n is reached, as long as whole windows lie before dataEnd, up
+// to `batch` tokens. p is a blank or the first byte of a token, and 16 bytes
+// into inBuf at least. Returns where reading goes on: the blank after the
+// last token taken, or, when none was, the first byte after p that is not a
+// blank (or the first within 64 bytes of dataEnd). Sets slow when the token
+// there (after blanks) is for readToken instead. The start of the last token
+// read (readItem's token) is not kept: it is only asked for by readIntAt's
+// reports, which find it again first.
+//
+// A window takes the tokens that end inside it that are an optional '-' and
+// 1 to 16 digits (in bits: every byte of a token is a digit, but a '-' that
+// starts one and is followed by a digit; no 17 digits in a row); the first
+// one that is not, and every one after it, are left to readToken. The next
+// window starts after the last token taken. First the numbers of all the
+// windows, then the groups' steps: each loop keeps its few values in
+// registers. The numbers are taken without a test of their range, which is
+// checked once at the end: when a count is negative or a number is out of
+// range, all is undone and the tokens left to readToken.
+static const unsigned batch = 128;
+
+template <class Keep>
+static inline const char* readWindows(const char* p, const char* dataEnd, GroupPlace& place, int n, Keep& keep,
+                                      bool& slow)
+{
+    long long values[batch];
+    unsigned count = 0;
+    uint64_t outOfRange = 0;
+    const char* q = p;
+    const char* lastEnd = p; // the blank after the last token read
+    slow = false;
+    while (count + 32 <= batch && dataEnd - q >= 64) {
+        uint64_t blanks, digits;
+        windowBits(q, blanks, digits);
+#if defined(PENCILS_COUNT_TOKENS)
+        windows++;
+#endif
+        uint64_t inTokens = ~blanks, others = inTokens & ~digits;
+        uint64_t minus = others ? minusBits(q) : 0; // most windows of most inputs have no '-'
+        uint64_t starts = inTokens & ~(inTokens << 1), ends = blanks & (inTokens << 1);
+        uint64_t bad = (others & ~(minus & starts)) | (minus & ~(digits >> 1)) | runsOfSeventeen(digits);
+        ends &= (bad & (0 - bad)) - 1; // the ends before the first bad byte (all when none is)
+        if (!ends) {
+            if ((inTokens & 1) || bad) { // the token at q is for readToken
+                slow = true;
+                break;
+            }
+            q += inTokens ? countTrailingZeros(inTokens) : 64; // blanks
             continue;
         }
-        int smallest = INT_MAX, largest = INT_MIN;
-        for (int j = 0; j < m; j++) {
-            int x = int(readItem(p, token, INT_MIN, INT_MAX, "value %lld of group %lld", j, i));
-            smallest = std::min(smallest, x);
-            largest = std::max(largest, x);
+        count += minus ? windowNumbers<true>(q, starts, ends, minus, values + count, outOfRange)
+                       : windowNumbers<false>(q, starts, ends, 0, values + count, outOfRange);
+        q += 63 - countLeadingZeros(ends);
+        lastEnd = q;
+    }
+    if (count == 0) return q;
+
+    // Then the groups: first where their counts are, which only the counts
+    // tell (one step a group), then every token's step without a branch. The
+    // count of group i, of the place's, is values[at]: the open group's
+    // values still to come come before it.
+    GroupPlace g = place;
+    unsigned char isCount[batch + 1] = {}; // 1 where a count is, and after the last token taken if it ends a group
+    unsigned taken = count, lastCount = count;
+    size_t at = g.countNext ? 0 : size_t(g.count - g.done); // the next count
+    int i = g.i;
+    bool negative = false;
+    if (!g.countNext && at <= count && ++i == n) taken = unsigned(at); // the open group ends before it
+    while (at < taken) {
+        isCount[at] = 1;
+        lastCount = unsigned(at);
+        negative |= values[at] < 0;
+        at += size_t(uint32_t(values[at])) + 1; // after the group's last token (a negative count goes far)
+        if (at > count) break;                   // the group goes on after the batch
+        if (++i == n) taken = unsigned(at);       // the tokens after group n are not read
+    }
+    if (at <= taken) isCount[at] = 1;
+    if ((outOfRange >> 31) | negative) {
+        slow = true;
+        return p;
+    }
+    uint32_t smallest = g.smallest, largest = g.largest;
+    for (unsigned t = 0; t < taken; t++) {
+        uint32_t countMask = 0 - uint32_t(isCount[t]), key = keyOf(int(values[t]));
+        smallest = std::min(smallest, key) | countMask; // a count starts from UINT32_MAX
+        largest = std::max(largest, key) & ~countMask;  // and 0
+        keep.take(isCount[t + 1], countMask, smallest, largest);
+    }
+    g.i = i;
+    g.smallest = smallest;
+    g.largest = largest;
+    g.countNext = 0 - uint32_t(isCount[taken]);
+    g.valueNext = ~g.countNext;
+    if (lastCount < taken) { // the open group's count is in the batch
+        g.count = uint32_t(values[lastCount]);
+        g.done = taken - 1 - lastCount;
+    } else {
+        g.done += taken;
+    }
+    place = g;
+    if (i == n) slow = false; // nothing more is read (the tokens after group n were parsed, not taken)
+#if defined(PENCILS_COUNT_TOKENS)
+    tokensByWindows += taken;
+#endif
+    return lastEnd;
+}
+#endif
+
+// Reads the n groups and reduces each to its least and greatest value as its
+// values are parsed; the values are never stored. Hands every token's state
+// to keep.take (see takeToken). keep.room() is called before each token or
+// batch of windows (at most `batch` tokens).
+template <class Keep>
+static void reduceGroups(int n, Keep& keep)
+{
+    GroupPlace g;
+    const char* p = inBuf + inPos;
+    const char* token = inBuf + inToken;
+    while (g.i < n) {
+        keep.room();
+#if defined(PENCILS_WINDOWS)
+        if (p - inBuf >= 16 && inBuf + inLen - p >= 64) {
+            bool slow;
+            p = readWindows(p, inBuf + inLen, g, n, keep, slow);
+            if (!slow) continue;
         }
-        keep(smallest, largest);
+#endif
+        readToken(p, token, g, keep);
     }
     inPos = size_t(p - inBuf);
     inToken = size_t(token - inBuf);
-    return empty;
 }
+
+// For k = 1: the least spread of one group, kept as the groups are read; an
+// empty group counts as spread 0, the spread of a choice of it alone. The
+// keys of a group's values differ as its values do; a token that closes no
+// group offers all ones, which never wins.
+struct LeastOwn {
+    uint32_t least = uint32_t(noChoice);
+    void room() {}
+    void take(uint32_t closes, uint32_t countMask, uint32_t smallest, uint32_t largest)
+    {
+        least = std::min(least, ((largest - smallest) & ~countMask) | (closes - 1));
+    }
+};
+
+// For k >= 2: the pairs of the groups with values (packPair) in words.
+// Every token writes the pair of its group at the end, and a group closed by
+// a value keeps it, so that nothing branches on where groups end; room()
+// keeps room for a batch of windows.
+// The ranges of the pairs' keys are taken at each room(), over the pairs kept
+// since the last, while they are in the cache, and at last by addRanges().
+struct PairList {
+    static const size_t roomAhead = 256;
+    LargeArray<uint64_t>* words;
+    uint64_t* data;
+    size_t size = 0, ranged = 0; // the pairs [0, ranged) are in the ranges
+    KeyRange largestKeys, smallestKeys;
+    explicit PairList(LargeArray<uint64_t>& w) : words(&w), data(w.data()) {}
+    void addRanges()
+    {
+        for (; ranged < size; ranged++) {
+            largestKeys.add(uint32_t(data[ranged] >> 32));
+            smallestKeys.add(uint32_t(data[ranged]));
+        }
+    }
+    void room()
+    {
+        addRanges();
+        if (words->size() - size < roomAhead) {
+            words->resize(std::max(2 * words->size(), size + roomAhead));
+            data = words->data();
+        }
+    }
+    void take(uint32_t closes, uint32_t countMask, uint32_t smallest, uint32_t largest)
+    {
+        data[size] = packPair(smallest, largest);
+        size += closes & ~countMask;
+    }
+};
 
 // ---- Sorts ----
 
-// The words sorted here carry a 32-bit key in their high half. A sort has two
-// stages: one pass over all the words moves them into buckets by the top digit
-// of their key, and then each bucket is sorted by the bits below it with LSD
-// passes (stable counting passes, lowest digit first) through the same places
-// of a scratch array. Only the first stage goes through memory: a bucket holds
-// a few thousand words, and its passes run in the processor's cache.
+// The words sorted here carry in their high half a 32-bit key less the least
+// key, whose bits from bit_width(greatest - least) up are all 0. A sort has
+// two stages: one pass over all the words moves them into buckets by the top
+// digit of their key, and then each bucket is sorted by the bits below it
+// with LSD passes (stable counting passes, lowest digit first) through a
+// small temporary array. Only the first stage goes through memory: a bucket
+// holds a few thousand words, and its passes run in the processor's cache.
 //
-// The digits are those of key - least, whose bits from bit_width(greatest -
-// least) up are all 0. Their widths come from timing sorts of 2.2 million
-// random words (bench/README.md, "Measurements behind the code"):
+// The widths of the digits come from timing sorts of 2.2 million random
+// words (bench/README.md, "Measurements behind the code"):
 // - A pass through memory that spreads the words over 2^8 to 2^10 places runs
 //   2 to 3 times faster than one over 2^11 places or more, so the top digit
 //   has at most topDigitBits = 8 bits.
@@ -661,7 +995,7 @@ static int reduceGroups(int n, Keep keep)
 static const int bucketBits = SORT_BUCKET_BITS, topDigitBits = 8, bucketDigitBits = 12;
 
 struct Digits {
-    uint32_t least;   // the digits are those of key - least
+    uint32_t least;   // the words' keys are key - least
     int topShift;     // the top digit is (key - least) >> topShift
     int passes;       // bucket passes over the bits below topShift
     int width;        // bits taken by each of them (the last may take fewer)
@@ -677,7 +1011,7 @@ struct Digits {
         width = passes == 0 ? 0 : (topShift + passes - 1) / passes;
         topValues = size_t(1) << topBits;
     }
-    size_t top(uint64_t word) const { return size_t(uint64_t(uint32_t(word >> 32) - least) >> topShift); }
+    size_t top(uint64_t word) const { return size_t(word >> 32 >> topShift); }
 };
 
 // Counts (one per value of a digit, and one more) turned into starts: count[d]
@@ -694,41 +1028,71 @@ static void countsToStarts(std::vector<size_t>& count)
 }
 
 // The second stage: sorts each bucket [start[b], start[b + 1]) of words by the
-// bits below the top digit, passing through the same places of scratch; the
-// sorted buckets end in words.
-static void sortBuckets(uint64_t* words, uint64_t* scratch, const std::vector<size_t>& start, const Digits& digits)
+// bits below the top digit, passing through temp, which has room for the
+// largest bucket (and stays in the cache from one bucket to the next), and
+// hands each sorted bucket to done(sorted, size, first) at once, while it is
+// in the cache: sorted holds it (in words, or in temp), first is its place
+// in words. words is not in order afterwards. Backward: the buckets are
+// taken from the last to the first. Only the buckets that hold some of the
+// places [from, to) are sorted; the others are handed on as they are.
+template <bool Backward, class Done>
+static void sortBuckets(uint64_t* words, uint64_t* temp, const std::vector<size_t>& start, const Digits& digits,
+                        size_t from, size_t to, Done done)
 {
-    const uint64_t least = uint64_t(digits.least) << 32;
     const uint32_t mask = (uint32_t(1) << digits.width) - 1;
-    std::vector<uint32_t> place(size_t(mask) + 1);
-    for (size_t b = 0; b + 1 < start.size(); ++b) {
+    // The counts, then the places, of one pass's digits, and the counts of
+    // the next pass's, which each pass but the last takes as it moves the
+    // words (so that only the first pass counts in a loop of its own).
+    std::vector<uint32_t> place(size_t(mask) + 1), following(size_t(mask) + 1);
+    size_t buckets = start.size() - 1;
+    for (size_t j = 0; j < buckets; ++j) {
+        size_t b = Backward ? buckets - 1 - j : j;
         size_t size = start[b + 1] - start[b];
-        if (size < 2) continue;
-        uint64_t* from = words + start[b];
-        uint64_t* to = scratch + start[b];
-        for (int pass = 0; pass < digits.passes; ++pass) {
-            int shift = 32 + digits.width * pass;
-            auto digit = [&](uint64_t word) { return uint32_t((word - least) >> shift) & mask; };
+        uint64_t* source = words + start[b];
+        uint64_t* target = temp;
+        if (size >= 2 && digits.passes > 0 && start[b + 1] > from && start[b] < to) {
+            auto digit = [&](uint64_t word, int pass) { return uint32_t(word >> (32 + digits.width * pass)) & mask; };
             std::fill(place.begin(), place.end(), 0);
-            for (size_t i = 0; i < size; ++i) ++place[digit(from[i])];
-            uint32_t sum = 0;
-            for (uint32_t& p : place) {
-                uint32_t count = p;
-                p = sum;
-                sum += count;
+            for (size_t i = 0; i < size; ++i) ++place[digit(source[i], 0)];
+            for (int pass = 0; pass < digits.passes; ++pass) {
+                uint32_t sum = 0;
+                for (uint32_t& p : place) {
+                    uint32_t count = p;
+                    p = sum;
+                    sum += count;
+                }
+                int shift = 32 + digits.width * pass;
+                if (pass + 1 < digits.passes) {
+                    std::fill(following.begin(), following.end(), 0);
+                    for (size_t i = 0; i < size; ++i) {
+                        uint64_t word = source[i];
+                        target[place[uint32_t(word >> shift) & mask]++] = word;
+                        ++following[uint32_t(word >> (shift + digits.width)) & mask];
+                    }
+                    std::swap(place, following);
+                } else {
+                    for (size_t i = 0; i < size; ++i) target[place[uint32_t(source[i] >> shift) & mask]++] = source[i];
+                }
+                std::swap(source, target);
             }
-            for (size_t i = 0; i < size; ++i) to[place[digit(from[i])]++] = from[i];
-            std::swap(from, to);
         }
-        if (from != words + start[b]) std::copy(from, from + size, words + start[b]);
+        done(static_cast<const uint64_t*>(source), size, start[b]);
     }
+}
+
+// The most words in one bucket (0 when the buckets are not sorted further).
+static size_t largestBucket(const std::vector<size_t>& start, const Digits& digits)
+{
+    size_t most = 0;
+    for (size_t b = 0; digits.passes > 0 && b + 1 < start.size(); ++b) most = std::max(most, start[b + 1] - start[b]);
+    return most;
 }
 
 // ---- The sweep ----
 
 // The greatest rank r <= x whose bit is set in met (one must be), a word of
 // the bitmap at a time.
-static inline size_t lastMetUpTo(const LargeArray<uint64_t>& met, size_t x)
+static inline size_t lastMetUpTo(const uint64_t* met, size_t x)
 {
     size_t w = x / 64;
     uint64_t bits = met[w] & (~uint64_t(0) >> (63 - x % 64));
@@ -736,86 +1100,134 @@ static inline size_t lastMetUpTo(const LargeArray<uint64_t>& met, size_t x)
     return w * 64 + 63 - size_t(countLeadingZeros(bits));
 }
 
-// The least spread of a choice of k groups, capped at noChoice, from words
-// (key of smallest, rank of largest) sorted by smallest and the largest value
-// of each rank; 2 <= k <= words.size().
-// Word i, swept from the last to the first, forms the candidate made of its
-// group and the k - 1 groups after it with the smallest largest values: the
-// group at i has the least smallest of that set, and every set of k groups is
-// matched or beaten by the candidate at its first member.
-// The k - 1 smallest largest values after word i are kept as ranks: the kept
-// ones are exactly the ranks already met that are at most top. A new rank
-// below top enters and pushes top down to the greatest rank met below it; top
-// never rises again once k - 1 are kept, so the whole sweep moves it at most
-// n places. This keeps the same values as an ordered multiset that receives
-// every largest value and gives up its greatest whenever it holds k.
-// The candidate reads the largest value of rank max(top, r), anywhere in
-// largestOfRank: it is asked for lookahead = 32 words ahead, which halved the
-// sweep's time (bench/README.md, "Measurements behind the code").
-static long long sweep(const LargeArray<uint64_t>& words, const int* largestOfRank, int k)
-{
-    const size_t lookahead = 32;
-    size_t n = words.size(), room = size_t(k - 1);
-    LargeArray<uint64_t> met(n / 64 + 1, 0); // bit r % 64 of met[r / 64]: rank r met
-    size_t i = n, top = 0;
-    for (size_t kept = 0; kept < room; ++kept) { // the last k - 1 words form no candidate
-        size_t r = uint32_t(words[--i]);
-        met[r / 64] |= uint64_t(1) << (r % 64);
-        top = std::max(top, r);
+// The largest value of each rank, int r at byte 4r of a block of memory (the
+// start of one that held 8-byte words, rewritten in place).
+struct Largest {
+    unsigned char* bytes;
+    void set(size_t r, int value) { memcpy(bytes + 4 * r, &value, 4); }
+    int operator[](size_t r) const
+    {
+        int value;
+        memcpy(&value, bytes + 4 * r, 4);
+        return value;
     }
-    long long best = noChoice;
-    while (i-- > 0) {
-        if (i >= lookahead) prefetch(largestOfRank + uint32_t(words[i - lookahead]));
-        uint64_t word = words[i];
-        size_t r = uint32_t(word);
-        best = std::min(best, (long long)largestOfRank[std::max(top, r)] - valueOf(uint32_t(word >> 32)));
-        met[r / 64] |= uint64_t(1) << (r % 64);
-        top = lastMetUpTo(met, top - (r < top)); // top stays when r > top
-    }
-    return best;
-}
+    const void* at(size_t r) const { return bytes + 4 * r; }
+};
 
-// Ranks the pairs by largest (ties by place) and sorts them by smallest, each
-// pair becoming the word (key of smallest, rank of largest); returns the
-// largest value of each rank. largestKeys and smallestKeys are the ranges of
-// the pairs' keys. The first stage of each sort is fused with the loop before
-// it: the first sort's top-digit pass counts the top digits of the second,
-// and the pass that ranks is the second's top-digit pass (which may take its
-// words in any order).
-static LargeArray<int> rankAndSort(LargeArray<uint64_t>& pairs, KeyRange largestKeys, KeyRange smallestKeys)
+// The least spread of a choice of k groups, capped at noChoice, from the
+// words (key of smallest, rank of largest) of the n groups, taken by
+// smallest from the greatest to the least (ties in any order) and the
+// largest value of each rank; 2 <= k <= n.
+// Word i, taken in that order, forms the candidate made of its group and the
+// k - 1 groups taken before it with the smallest largest values: the group
+// at i has the least smallest of that set, and every set of k groups is
+// matched or beaten by the candidate at its last member taken.
+// The k - 1 smallest largest values taken are kept as ranks: the kept ones
+// are exactly the ranks already met that are at most top. A new rank below
+// top enters and pushes top down to the greatest rank met below it; top never
+// rises again once k - 1 are kept, so the whole sweep moves it at most n
+// places. This keeps the same values as an ordered multiset that receives
+// every largest value and gives up its greatest whenever it holds k.
+struct Sweep {
+    Largest largest;
+    uint32_t smallestLeast; // the words hold key of smallest less this
+    size_t room, kept = 0, top = 0;
+    LargeArray<uint64_t> met; // bit r % 64 of met[r / 64]: rank r met
+    long long best = noChoice;
+
+    Sweep(Largest l, uint32_t least, size_t n, int k)
+        : largest(l), smallestLeast(least), room(size_t(k - 1)), met(n / 64 + 1, 0)
+    {
+    }
+
+    // The words of a bucket, from the last to the first. The candidate reads
+    // the largest value of rank max(top, r), anywhere in largest: it is asked
+    // for lookahead = 32 words ahead (at 2.2 million groups the sweep took
+    // 0.017 s without, 0.012 s with 8 ahead, 0.009 s with 32). The state is
+    // kept in locals meanwhile, which stores into met cannot change.
+    void takeBucket(const uint64_t* words, size_t size)
+    {
+        const size_t lookahead = 32;
+        size_t i = size, top = this->top;
+        long long best = this->best;
+        uint64_t* met = this->met.data();
+        for (; i > 0 && kept < room; ++kept) { // the first k - 1 words form no candidate
+            size_t r = uint32_t(words[--i]);
+            met[r / 64] |= uint64_t(1) << (r % 64);
+            top = std::max(top, r);
+        }
+        while (i-- > 0) {
+            if (i >= lookahead) prefetch(largest.at(uint32_t(words[i - lookahead])));
+            uint64_t word = words[i];
+            size_t r = uint32_t(word);
+            best = std::min(best, (long long)largest[std::max(top, r)] - valueOf(uint32_t(word >> 32) + smallestLeast));
+            met[r / 64] |= uint64_t(1) << (r % 64);
+            top = lastMetUpTo(met, top - (r < top)); // top stays when r > top
+        }
+        this->top = top;
+        this->best = best;
+    }
+};
+
+// The least spread of a choice of k of the groups with values, capped at
+// noChoice; 2 <= k <= pairs.size(). largestKeys and smallestKeys are the
+// ranges of the pairs' keys.
+// Ranks the pairs by largest (ties by place) with one sort, and sorts them by
+// smallest with another, each pair becoming the word (key of smallest, rank
+// of largest); the sweep takes the words of each bucket of the second as
+// soon as it is sorted. The first stage of each sort is fused with the loop
+// before it: the first sort's top-digit pass counts the top digits of the
+// second, and the pass that ranks each sorted bucket of the first is the
+// second's top-digit pass (which may take its words in any order). ranked
+// holds the pairs by rank in the first sort, and then, in its first half,
+// the largest value of each rank.
+static long long leastSpread(LargeArray<uint64_t>& pairs, KeyRange largestKeys, KeyRange smallestKeys, int k)
 {
     size_t n = pairs.size();
     Digits byLargest(largestKeys, n), bySmallest(smallestKeys, n);
-    LargeArray<uint64_t> scratch(n);
+    LargeArray<uint64_t> ranked(n);
 
+    // The pairs' keys of largest less its least one, and the words' keys of
+    // smallest less its least one.
+    const uint64_t largestLeast = uint64_t(byLargest.least) << 32;
+    const uint32_t smallestLeast = bySmallest.least;
     std::vector<size_t> largestStart(byLargest.topValues + 1), smallestStart(bySmallest.topValues + 1);
-    for (uint64_t pair : pairs) ++largestStart[byLargest.top(pair)];
+    for (uint64_t pair : pairs) ++largestStart[byLargest.top(pair - largestLeast)];
     countsToStarts(largestStart);
     std::vector<size_t> next = largestStart;
     for (uint64_t pair : pairs) {
-        scratch[next[byLargest.top(pair)]++] = pair;
-        ++smallestStart[bySmallest.top(pair << 32)];
+        ranked[next[byLargest.top(pair - largestLeast)]++] = pair - largestLeast;
+        ++smallestStart[bySmallest.top(uint64_t(uint32_t(pair) - smallestLeast) << 32)];
     }
-    sortBuckets(scratch.data(), pairs.data(), largestStart, byLargest);
-
-    LargeArray<int> largestOfRank(n);
     countsToStarts(smallestStart);
-    next = smallestStart;
-    for (size_t r = 0; r < n; ++r) {
-        uint64_t pair = scratch[r], word = pair << 32 | r;
-        largestOfRank[r] = valueOf(uint32_t(pair >> 32));
-        pairs[next[bySmallest.top(word)]++] = word;
-    }
-    sortBuckets(pairs.data(), scratch.data(), smallestStart, bySmallest);
-    return largestOfRank;
-}
+    LargeArray<uint64_t> temp(std::max(largestBucket(largestStart, byLargest), largestBucket(smallestStart, bySmallest)));
 
-// The least spread of a choice of k of the groups with values, capped at
-// noChoice; 2 <= k <= pairs.size().
-static long long leastSpread(LargeArray<uint64_t>& pairs, KeyRange largestKeys, KeyRange smallestKeys, int k)
-{
-    LargeArray<int> largestOfRank = rankAndSort(pairs, largestKeys, smallestKeys);
-    return sweep(pairs, largestOfRank.data(), k);
+    // Rank r's largest value goes to bytes 4r.. of ranked, which hold pairs
+    // already read: of this bucket's (at 8r.. when sorted in place, or none
+    // when sorted in temp) or of earlier ones.
+    Largest largest{reinterpret_cast<unsigned char*>(ranked.data())};
+    next = smallestStart;
+    // The sweep's top is the greatest of k - 1 ranks met, so it is k - 2 or
+    // more; once it is k - 2, all of ranks 0 .. k - 2 are met, every rank
+    // after is above it, and the value of rank top is not read again. So the
+    // pairs of ranks below k - 1 need not be in order among themselves (only
+    // below the others): the buckets that hold only those are not sorted.
+    sortBuckets<false>(ranked.data(), temp.data(), largestStart, byLargest, size_t(k - 1), n,
+                       [&](const uint64_t* sorted, size_t size, size_t first) {
+                           for (size_t i = 0; i < size; ++i) {
+                               uint64_t pair = sorted[i];
+                               size_t r = first + i;
+                               largest.set(r, valueOf(uint32_t(pair >> 32) + byLargest.least));
+                               uint64_t word = uint64_t(uint32_t(pair) - smallestLeast) << 32 | r;
+                               pairs[next[bySmallest.top(word)]++] = word;
+                           }
+                       });
+    // The first k - 1 words the sweep takes form no candidate, and their
+    // order does not count: the buckets that hold only those are not sorted.
+    Sweep sweep(largest, smallestLeast, n, k);
+    sortBuckets<true>(pairs.data(), temp.data(), smallestStart, bySmallest, 0, n - size_t(k - 1),
+                      [&](const uint64_t* sorted, size_t size, size_t) { sweep.takeBucket(sorted, size); });
+    return sweep.best;
 }
 
 int main()
@@ -830,30 +1242,35 @@ int main()
         // groups added. When that is one group, the best is the least spread
         // of one group, kept while reading; for k >= 2 the pairs are kept
         // too, with the ranges of their keys.
-        long long leastOwn = noChoice;
-        auto own = [&](int smallest, int largest) { leastOwn = std::min(leastOwn, (long long)largest - smallest); };
-        LargeArray<uint64_t> pairs;
-        KeyRange largestKeys, smallestKeys;
-        int empty;
-        if (k >= 2 && k <= n) {
-            pairs.reserve(initialRoom(n, 2));
-            empty = reduceGroups(n, [&](int smallest, int largest) {
-                own(smallest, largest);
-                pairs.push_back(packPair(smallest, largest));
-                largestKeys.add(keyOf(largest));
-                smallestKeys.add(keyOf(smallest));
-            });
-        } else {
-            empty = reduceGroups(n, own);
-        }
-
         long long best = noChoice;
-        if (k >= 1 && k <= n) {
-            if (k <= empty) best = 0;
-            else if (k - empty == 1) best = leastOwn;
-            else best = leastSpread(pairs, largestKeys, smallestKeys, k - empty);
+        if (k == 1 && n >= 1) {
+            LeastOwn own;
+            reduceGroups(n, own);
+            best = (long long)own.least;
+        } else if (k >= 2 && k <= n) {
+            LargeArray<uint64_t> pairs(initialRoom(n, 2) + PairList::roomAhead); // the room ahead of the last group too
+            PairList list(pairs);
+            reduceGroups(n, list);
+            pairs.resize(list.size);
+            int empty = n - int(list.size);
+            if (k <= empty) {
+                best = 0;
+            } else if (k - empty == 1) {
+                for (uint64_t pair : pairs) // keys differ as values do
+                    best = std::min(best, (long long)(uint32_t(pair >> 32) - uint32_t(pair)));
+            } else {
+                list.addRanges();
+                best = leastSpread(pairs, list.largestKeys, list.smallestKeys, k - empty);
+            }
+        } else {
+            LeastOwn none; // no choice: the groups are read (and checked) all the same
+            reduceGroups(n, none);
         }
         printf("%lld\n", best);
+#if defined(PENCILS_COUNT_TOKENS)
+        fprintf(stderr, "tokens: %lld by windows, %lld one by one; %lld windows\n", tokensByWindows, tokensOneByOne,
+                windows);
+#endif
     } catch (const std::bad_alloc&) {
         fail("out of memory");
     } catch (const std::length_error&) { // more pairs than a vector holds (2^28 - 1 on a 32-bit target)

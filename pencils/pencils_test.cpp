@@ -1,10 +1,12 @@
 #include "brute.h"
 #include "gen.h"
+#include "reference.h"
 #include "testsupport/binary.h"
 #include "testsupport/solver_test.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -128,6 +130,154 @@ TEST_P(PencilsBuild, MatchesBruteForce)
     }
 }
 
+// The same cases with their numbers and blanks spelled in every way the task
+// allows (leading zeros up to 20 digits, '+', "-0", '\v', '\f', runs of
+// blanks longer than the readers' 64-byte windows): the answers are the
+// brute force's. "pencils_gen <seed> spelled" prints a case again.
+TEST_P(PencilsBuild, SpelledInputsMatchBruteForce)
+{
+    const SeedRange seeds = differentialSeeds(build(), 600);
+    for (uint64_t seed = seeds.first; seed < seeds.first + seeds.count; seed++) {
+        Rng rng(seed);
+        PencilsCase c = smallPencilsCase(rng);
+        std::string input = spelledPencilsInput(c, rng);
+        RunResult r = run(input, differentialRunOptions(seed));
+        ASSERT_EQ(r.exitCode, 0) << "replay: pencils_gen " << seed << " spelled\n" << r.describe();
+        ASSERT_EQ(r.out, std::to_string(brutePencils(c.groups, c.k)) + "\n")
+            << "replay: pencils_gen " << seed << " spelled\ninput: " << input;
+    }
+}
+
+// Thousands of groups (some of hundreds of values), values of one kind or
+// mixed, plain or spelled: inputs of some hundreds of kilobytes to a few
+// megabytes, past the default build's reading buffer, so that its end falls
+// among the readers' windows and batches. The answers are the reference's
+// (reference.h). "pencils_gen <seed> large" prints a case again.
+TEST_P(PencilsBuild, LargeInputsMatchReference)
+{
+    for (uint64_t seed = 1; seed <= 12; seed++) {
+        Rng rng(seed);
+        PencilsCase c = largePencilsCase(rng);
+        std::string input = largePencilsInput(c, rng);
+        RunResult r = run(input);
+        ASSERT_EQ(r.exitCode, 0) << "replay: pencils_gen " << seed << " large\n" << r.describe();
+        ASSERT_EQ(r.out, std::to_string(referencePencils(c.groups, c.k)) + "\n")
+            << "replay: pencils_gen " << seed << " large";
+    }
+}
+
+// A large input with one thing wrong somewhere (a number out of range, a
+// negative count, a token that is not wholly a number: each at a count and
+// at a value), the input cut short, or text after the last group (not read,
+// and more than a window of it): every build answers or reports as the
+// portable build, whose reader is the plain one, does: the same report of the
+// same token at the same place.
+TEST_P(PencilsBuild, LargeInputErrorsAsPortable)
+{
+    static const char* const wrong[] = {"2147483648", "-2147483649", "-1", "12x", "x", "+", "-", "--3", "3-",
+                                        "99999999999999999999", "1.5", "\x01"};
+    const int wrongs = int(sizeof wrong / sizeof *wrong);
+    for (int c = 0; c < 2 * wrongs + 8; c++) {
+        Rng rng(uint64_t(c) + 1);
+        PencilsCase pc = largePencilsCase(rng);
+        std::vector<std::string> tokens = {std::to_string(pc.groups.size()), std::to_string(pc.k)};
+        std::vector<size_t> counts, values; // the places of counts and of values among the tokens
+        for (const std::vector<int>& group : pc.groups) {
+            counts.push_back(tokens.size());
+            tokens.push_back(std::to_string(group.size()));
+            for (int x : group) {
+                values.push_back(tokens.size());
+                tokens.push_back(std::to_string(x));
+            }
+        }
+        std::string what;
+        if (c < 2 * wrongs) { // a count, then a value, made wrong
+            const std::vector<size_t>& among = c % 2 ? values : counts;
+            size_t at = among[size_t(rng.between(0, (long long)among.size() - 1))];
+            tokens[at] = wrong[c / 2];
+            what = std::string(c % 2 ? "value" : "count") + " token " + std::to_string(at) + " made \"" + wrong[c / 2] + "\"";
+        } else if (c < 2 * wrongs + 4) {
+            what = "text after the last group";
+            tokens.push_back(c % 2 ? "2147483648" : "x");
+            for (int more = 0; more < 40; more++) tokens.push_back(std::to_string(more));
+        }
+        std::string input;
+        for (const std::string& token : tokens) input += token + spelledGap(rng);
+        if (c >= 2 * wrongs + 4) {
+            what = "cut short";
+            input.resize(size_t(rng.between(0, (long long)input.size() - 1)));
+        }
+        RunResult expected = runSolver(SOLVER_PORTABLE, task, input), r = run(input);
+        ASSERT_EQ(r.exitCode, expected.exitCode) << "case " << c << ", " << what << ": " << r.describe();
+        ASSERT_EQ(r.err, expected.err) << "case " << c << ", " << what;
+        ASSERT_EQ(r.out, expected.out) << "case " << c << ", " << what;
+    }
+}
+
+// The fast reader takes almost every token of a large valid input (those of
+// any sign and width up to 16 digits, between blanks of every kind): only
+// those near the start, the ends of the reading buffer and the end are read
+// one at a time; and each 64-byte window takes every token that ends in it,
+// so that the next one starts at most 17 bytes (a token that goes on after
+// the window, and its blank) before its end. A build that counts them
+// (-DPENCILS_COUNT_TOKENS) tells. Where the reader has no windows (not
+// x86-64), it takes none.
+TEST_F(Pencils, WindowsTakeAlmostEveryToken)
+{
+    for (uint64_t seed = 1; seed <= 6; seed++) {
+        Rng rng(seed);
+        PencilsCase c = largePencilsCase(rng);
+        std::string input = pencilsInput(c, rng);
+        RunResult r = runSolver(SOLVER_TOKENCOUNT, task, input);
+        ASSERT_EQ(r.exitCode, 0) << "replay: pencils_gen " << seed << " large\n" << r.describe();
+        long long byWindows = -1, oneByOne = -1, windows = -1;
+        ASSERT_EQ(sscanf(r.err.c_str(), "tokens: %lld by windows, %lld one by one; %lld windows", &byWindows,
+                         &oneByOne, &windows),
+                  3)
+            << r.err;
+#if defined(__x86_64__) && defined(__SSE2__)
+        // The tokens in 80 bytes a buffer (16 after its start, 64 before
+        // its end, where no window fits) go one at a time, and as many at
+        // the start and the end: at most 41 there, a token and its blank
+        // taking 2 bytes at least.
+        long long buffers = (long long)(input.size() / SOLVER_BUFFER_BYTES) + 1;
+        EXPECT_LE(oneByOne, 41 * (buffers + 2)) << "seed " << seed << ": " << r.err;
+        EXPECT_GT(byWindows, 0) << r.err;
+        // A window moves the reading on by 64 - 17 = 47 bytes at least,
+        // but where it meets a token read one at a time.
+        EXPECT_LE(windows, (long long)input.size() / 47 + oneByOne + 1) << "seed " << seed << ": " << r.err;
+#else
+        EXPECT_EQ(byWindows, 0) << r.err;
+#endif
+    }
+}
+
+// The sweep looks for the greatest rank met below its top a 64-bit word of
+// its bitmap at a time: here the rank it must find is the first of a word,
+// the only one met in it. With k = 2 the choice keeps one group besides the
+// one at hand: groups by greatest least value, A = {1000 + 64w} first, then
+// B = {500} (whose greatest value has rank 0), then C_i = {i, 600 + i} (ranks
+// 1 .. 64w - 1, and A's rank is 64w): after A, B pushes the kept rank down
+// from 64w to 0, the first bit of word 0, which must be found across w
+// words. The best choice is {A, B} (spread 500 + 64w) or {B, C_i} (600).
+TEST_P(PencilsBuild, SweepFindsTheFirstRankOfAWord)
+{
+    for (int w : {1, 2, 3}) {
+        std::vector<std::vector<int>> groups = {{1000 + 64 * w}, {500}};
+        for (int i = 0; i < 64 * w - 1; i++) groups.push_back({i, 600 + i});
+        std::string input = std::to_string(groups.size()) + " 2\n";
+        for (const std::vector<int>& group : groups) {
+            input += std::to_string(group.size());
+            for (int x : group) input += " " + std::to_string(x);
+            input += "\n";
+        }
+        RunResult r = run(input);
+        ASSERT_EQ(r.exitCode, 0) << "w = " << w << ": " << r.describe();
+        EXPECT_EQ(r.out, std::to_string(referencePencils(groups, 2)) + "\n") << "w = " << w;
+        EXPECT_EQ(referencePencils(groups, 2), std::min(500 + 64 * w, 600)) << "w = " << w;
+    }
+}
+
 // The builds with other code paths answer as the brute force does: one whose
 // sorts split even small inputs into buckets (SORT_BUCKET_BITS=1), and the
 // portable one (no eight-digit reader). The generator's sort cases (values
@@ -236,6 +386,14 @@ TEST_P(PencilsBuild, InputThroughAPipe)
     }
 }
 
+// In the release configuration, also a build with a reading buffer of 256
+// bytes: just room for the readers' 64-byte windows, so that short inputs too
+// go through them, and meet the buffer's end among them.
+#if SMALLBUFFER_SUITES
+INSTANTIATE_TEST_SUITE_P(Pencils, PencilsBuild,
+                         testing::ValuesIn(solverBuilds({{"windowbuffer", SOLVER_WINDOWBUFFER, WINDOWBUFFER_BYTES}})));
+#else
 INSTANTIATE_TEST_SUITE_P(Pencils, PencilsBuild, testing::ValuesIn(solverBuilds()));
+#endif
 
 } // namespace
