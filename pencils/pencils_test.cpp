@@ -18,7 +18,27 @@ namespace {
 // the suites that read inputs (PencilsBuild) run on every build
 // (testsupport/builds.h).
 using Pencils = SolverTest<testedTask>;
-class PencilsBuild : public SolverBuildTest<testedTask> {};
+class PencilsBuild : public SolverBuildTest<testedTask> {
+protected:
+    // count small random cases from the build's differential seeds, written
+    // plainly or, when spelled, in every way the task allows, each answered as
+    // the brute force answers it. "pencils_gen <seed>" (with "spelled")
+    // prints a case again.
+    void expectBruteForceAnswers(uint64_t count, bool spelled) const
+    {
+        const SeedRange seeds = differentialSeeds(build(), count);
+        const std::string replay = spelled ? " spelled" : "";
+        for (uint64_t seed = seeds.first; seed < seeds.first + seeds.count; seed++) {
+            Rng rng(seed);
+            PencilsCase c = smallPencilsCase(rng);
+            std::string input = spelled ? spelledPencilsInput(c, rng) : pencilsInput(c, rng);
+            RunResult r = run(input, differentialRunOptions(seed));
+            ASSERT_EQ(r.exitCode, 0) << "replay: pencils_gen " << seed << replay << "\n" << r.describe();
+            ASSERT_EQ(r.out, std::to_string(brutePencils(c.groups, c.k)) + "\n")
+                << "replay: pencils_gen " << seed << replay << "\ninput: " << input;
+        }
+    }
+};
 
 // Groups are written as "m v1 .. vm"; the expected answers come from the
 // definition: the least spread over sets of exactly k groups, capped at
@@ -116,37 +136,12 @@ TEST_P(PencilsBuild, InputErrors)
 
 TEST_F(Pencils, FileErrors) { expectFileErrors("1 1 1 5"); }
 
-TEST_P(PencilsBuild, MatchesBruteForce)
-{
-    const SeedRange seeds = differentialSeeds(build(), 3000);
-    for (uint64_t seed = seeds.first; seed < seeds.first + seeds.count; seed++) {
-        Rng rng(seed);
-        PencilsCase c = smallPencilsCase(rng);
-        std::string input = pencilsInput(c, rng);
-        RunResult r = run(input, differentialRunOptions(seed));
-        ASSERT_EQ(r.exitCode, 0) << "replay: pencils_gen " << seed << "\n" << r.describe();
-        ASSERT_EQ(r.out, std::to_string(brutePencils(c.groups, c.k)) + "\n")
-            << "replay: pencils_gen " << seed << "\ninput: " << input;
-    }
-}
+TEST_P(PencilsBuild, MatchesBruteForce) { expectBruteForceAnswers(3000, false); }
 
 // The same cases with their numbers and blanks spelled in every way the task
 // allows (leading zeros up to 20 digits, '+', "-0", '\v', '\f', runs of
-// blanks longer than the readers' 64-byte windows): the answers are the
-// brute force's. "pencils_gen <seed> spelled" prints a case again.
-TEST_P(PencilsBuild, SpelledInputsMatchBruteForce)
-{
-    const SeedRange seeds = differentialSeeds(build(), 600);
-    for (uint64_t seed = seeds.first; seed < seeds.first + seeds.count; seed++) {
-        Rng rng(seed);
-        PencilsCase c = smallPencilsCase(rng);
-        std::string input = spelledPencilsInput(c, rng);
-        RunResult r = run(input, differentialRunOptions(seed));
-        ASSERT_EQ(r.exitCode, 0) << "replay: pencils_gen " << seed << " spelled\n" << r.describe();
-        ASSERT_EQ(r.out, std::to_string(brutePencils(c.groups, c.k)) + "\n")
-            << "replay: pencils_gen " << seed << " spelled\ninput: " << input;
-    }
-}
+// blanks longer than the readers' 64-byte windows).
+TEST_P(PencilsBuild, SpelledInputsMatchBruteForce) { expectBruteForceAnswers(600, true); }
 
 // Thousands of groups (some of hundreds of values), values of one kind or
 // mixed, plain or spelled: inputs of some hundreds of kilobytes to a few
