@@ -1142,8 +1142,8 @@ struct Sweep {
 
     // The words of a bucket, from the last to the first. The candidate reads
     // the largest value of rank max(top, r), anywhere in largest: it is asked
-    // for lookahead = 32 words ahead (at 2.2 million groups the sweep took
-    // 0.017 s without, 0.012 s with 8 ahead, 0.009 s with 32). The state is
+    // for lookahead = 32 words ahead, which took almost half off the sweep's
+    // time (bench/README.md, "Measurements behind the code"). The state is
     // kept in locals meanwhile, which stores into met cannot change.
     void takeBucket(const uint64_t* words, size_t size)
     {
