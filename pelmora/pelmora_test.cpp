@@ -187,6 +187,43 @@ TEST_P(PelmoraBuild, DeepChains)
     }
 }
 
+// A strictly decreasing sequence leaves every position on the stack that
+// finds the links: n deep at the end. A last value as large as the first then
+// pops all the others at once. Both inputs span several reading buffers.
+TEST_P(PelmoraBuild, FullLinkStack)
+{
+    const long long n = 1000000;
+    Rng rng(7);
+    static const char* const gaps[] = {" ", "\n", "   \t ", "\r\n"};
+    // K = 1: every position is a root, so no climb; the stretches are the
+    // single values.
+    std::string decreasing = std::to_string(n) + " 1\n";
+    // The first n - 1 of those, then the first value again, K = 1: the n - 1
+    // count once each as before and the last n times; only position 0 climbs
+    // (to the last, of its value), which gains its own stretch.
+    std::string popAll = std::to_string(n) + " 1\n";
+    for (long long i = 0; i < n; i++) {
+        const char* gap = gaps[rng.between(0, 3)];
+        std::string value = std::to_string(1000000000 - i * 2000);
+        decreasing += value + gap;
+        popAll += (i + 1 < n ? value : std::to_string(1000000000)) + gap;
+    }
+    struct Case {
+        std::string name, input;
+        long long answer;
+    };
+    const Case cases[] = {
+        {"decreasing", decreasing, n},
+        {"decreasing, then the first value again", popAll, 2 * n - 2},
+    };
+    for (const Case& c : cases) {
+        ASSERT_GT(c.input.size(), 3 * bufferBytes()) << c.name;
+        RunResult r = run(c.input);
+        EXPECT_EQ(r.exitCode, 0) << c.name << ": " << r.describe();
+        EXPECT_EQ(r.out, std::to_string(c.answer) + "\n") << c.name;
+    }
+}
+
 TEST_P(PelmoraInput, InputErrors)
 {
     expectRejections({
