@@ -24,16 +24,16 @@ inline int pelmoraValue(Rng& rng, int spread)
     }
 }
 
-// The solver's link searches and climbs take PELMORA_LANES positions at a
-// time (its `lanes`; pelmora/CMakeLists.txt reads it from the source).
+// The solver's climbs take PELMORA_LANES positions at a time (its `lanes`;
+// pelmora/CMakeLists.txt reads it from the source).
 #ifndef PELMORA_LANES
 #error "PELMORA_LANES: the lane count of pelmora.cpp"
 #endif
 
 // A case of several lane groups: n up to six and a half groups (about 100 at
 // 16 lanes), half the time a whole number of groups or one or two either
-// way, so that the searches and the climbs of later groups, and a last group
-// that is not full, are compared with the brute force. Shapes: plateaus of
+// way, so that the climbs of later groups, and a last group that is not
+// full, are compared with the brute force. Shapes: plateaus of
 // equal values, one long non-decreasing chain (as deep as the sequence) with
 // a dip now and then, few distinct values (ties everywhere), or anything in a
 // spread; sometimes moved to an end of the 32-bit range. K mostly within the

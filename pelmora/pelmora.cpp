@@ -3,16 +3,15 @@
 // position earns by climbing its chain of nextNotSmaller links while
 // a[w] - a[i] + 1 <= K (nothing is subtracted when no gain is positive).
 // Input pelmora.in: n, K, then a[0] .. a[n-1]. Output pelmora.out: one number.
-// Time O(n log n): a range-maximum table, two searches per position over it
-// for its links (a gallop, then a bisection: about 2 log2 d table cells for a
-// link d positions away), a walk of the link forest and binary lifting for
-// the climb, which gallops and bisects the same way.
-// Memory: one table of floor(log2 n) + 1 rows of n ints (20 rows at n = 10^6,
-// 30 at most), used first for the range maxima and then for the lifting, of
-// which only the rows that some search or climb reaches are filled and
-// touched (13 of the 24 rows for 10^7 non-decreasing values; most of them for
-// random ones), plus seven ints per position for the other arrays: at most
-// about 105 MB at n = 10^6.
+// Time O(n log n): the links in one pass of a monotonic stack (O(n): each
+// position is pushed and popped once), a walk of the link forest, and binary
+// lifting for the climbs, which gallop, then bisect, over its rows.
+// Memory: one table of floor(log2 n) + 1 rows of n ints for the lifting (20
+// rows at n = 10^6, 30 at most), of which only row 0 and the rows that some
+// climb reaches are filled and touched (13 of the 24 rows for 10^7
+// non-decreasing values, 6 of 20 for 10^6 random ones), plus seven ints per
+// position for the other arrays and one for the links' stack, freed before
+// the table is made: at most about 105 MB at n = 10^6.
 // Judges build with -O2, at which GCC leaves this program 10 to 35% slower
 // than at -O3 (10^6 random values: 0.10 to 0.13 s against 0.09 s in paired
 // runs), so the whole file, headers included, asks for -O3. Clang has no such
@@ -34,9 +33,9 @@
 #include <sys/mman.h>
 #endif
 
-// On x86 with GCC or Clang the link searches also come in AVX2, taken at run
-// time when the processor has it (and its gathers work: avx2Works); the
-// portable searches are the reference, and the only ones elsewhere or with
+// On x86 with GCC or Clang the climbs also come in AVX2, taken at run time
+// when the processor has it (and its gathers work: avx2Works); the portable
+// climbs are the reference, and the only ones elsewhere or with
 // -DPELMORA_PORTABLE. Not on Windows, where GCC cannot keep the stack aligned
 // for the 32-byte vectors it spills (GCC bug 54412).
 #if (defined(__GNUC__) || defined(__clang__)) && (defined(__x86_64__) || defined(__i386__)) && \
@@ -49,8 +48,8 @@ static const char* const taskName = "pelmora";
 static const char* const inName = "pelmora.in";
 static const char* const outName = "pelmora.out";
 
-// Thirty table rows serve every range and every climb shorter than 2^30
-// positions, which bounds n.
+// Thirty table rows serve every climb shorter than 2^30 positions, which
+// bounds n.
 static const int maxRows = 30;
 static const long long maxN = (1LL << maxRows) - 1;
 
@@ -523,17 +522,48 @@ static int* readValues(int n)
     return a;
 }
 
-// ---- The table: rows of n ints, shared by rangeMax and then jump ----
+// ---- The links ----
+
+// For every position i: nextNotSmaller[i], the nearest later position with a
+// value not smaller than a[i] (-1 if none), and prevGreater[i], the nearest
+// earlier position with a greater value (-1 if none). Returns baseCount, the
+// sum of i - prevGreater[i].
+//
+// One pass from left to right over a monotonic stack. Before position i the
+// stack holds, from the bottom up, the earlier positions whose link to the
+// right is still unknown, that is whose value is greater than every value
+// after them so far; their values strictly decrease. i pops those whose value
+// is at most a[i] (i is their nearest later position not smaller); the one
+// left on top, if any, is greater than a[i] and every position between it and
+// i was popped by a value at most a[i], so it is i's nearest earlier greater
+// value. Then i goes on the stack. Each position is pushed and popped once, and
+// those still on the stack at the end have no link to the right. The stack
+// has room for n positions: a strictly decreasing input keeps every one.
+static long long findLinks(const int* a, size_t n, int* stack, int* nextNotSmaller, int* prevGreater)
+{
+    long long baseCount = 0;
+    size_t depth = 0;
+    for (size_t i = 0; i < n; i++) {
+        int x = a[i];
+        while (depth > 0 && a[stack[depth - 1]] <= x) nextNotSmaller[stack[--depth]] = int(i);
+        int before = depth > 0 ? stack[depth - 1] : -1;
+        prevGreater[i] = before;
+        baseCount += (long long)i - before;
+        stack[depth++] = int(i);
+    }
+    while (depth > 0) nextNotSmaller[stack[--depth]] = -1;
+    return baseCount;
+}
+
+// ---- The table: rows of n ints for the lifting (jump) ----
 
 // floor(log2 k) for k >= 1.
 static inline int floorLog(size_t k) { return int(bitWidth(k)) - 1; }
 
-// The table has rows 0 .. floorLog(n): no range is longer than n and no tree
-// is taller, so no search or climb needs a higher row. Row 0 is filled at
-// once, and a higher row from the one below it when a search or a climb first
-// reaches it: a row that none reaches is neither computed nor touched (a
-// non-decreasing input reads row 0 of rangeMax only: every right search meets
-// its match next door, and no left search runs).
+// The table has rows 0 .. floorLog(n): no tree is taller than n nodes, so no
+// climb needs a higher row. Row 0 is filled at once, and a higher row from the
+// one below it when a climb first reaches it: a row that none reaches is
+// neither computed nor touched.
 using FillRow = void (*)(int* table, int j, size_t n);
 
 // Row j of a table whose rows 0 .. filled are filled, after filling the rows
@@ -542,126 +572,6 @@ static inline const int* rowOf(int* table, int j, int& filled, size_t n, FillRow
 {
     while (filled < j) fill(table, ++filled, n);
     return table + size_t(j) * n;
-}
-
-// rangeMax row j (at rangeMax + j * n) holds at i the largest of
-// a[i .. min(n - 1, i + 2^j - 1)]: a window that runs past the end of the
-// input is cut there.
-static void buildRangeMax(int* rangeMax, const int* a, size_t n) { std::copy(a, a + n, rangeMax); }
-
-static void fillRangeMaxRow(int* rangeMax, int j, size_t n)
-{
-    const int* below = rangeMax + size_t(j - 1) * n;
-    int* row = rangeMax + size_t(j) * n;
-    size_t half = size_t(1) << (j - 1);
-    size_t i = 0;
-    for (; i + half < n; ++i) row[i] = std::max(below[i], below[i + half]);
-    for (; i < n; ++i) row[i] = below[i];
-}
-
-// Positions whose searches run together, in lockstep: one step of each per
-// round. The searches of a group are independent, so their table reads
-// overlap instead of each waiting on the one before.
-static const int lanes = 16;
-
-// width when take holds, else 0, without a branch: the searches go either way
-// unpredictably. 0 - 1 has every bit set, so the mask keeps width whole.
-static inline size_t stepIf(size_t width, bool take) { return width & (0 - size_t(take)); }
-
-// Records the links of the group at first, whose searches ended at right[t]
-// and left[t] for position first + t, and returns its part of baseCount.
-template <class Position>
-static inline long long recordLinks(size_t n, size_t first, size_t count, const Position* right, const Position* left,
-                                    int* nextNotSmaller, int* prevGreater)
-{
-    long long baseCount = 0;
-    for (size_t t = 0; t < count; t++) {
-        size_t i = first + t;
-        nextNotSmaller[i] = size_t(right[t]) < n ? int(right[t]) : -1;
-        // left = 0: no earlier value is greater than x.
-        prevGreater[i] = int(left[t]) - 1;
-        baseCount += (long long)(i - size_t(left[t]) + 1);
-    }
-    return baseCount;
-}
-
-// For every position i, by search over the table: nextNotSmaller[i], the
-// nearest later position with a value not smaller than x = a[i] (-1 if none),
-// and prevGreater[i], the nearest earlier position with a greater value (-1 if
-// none). Returns baseCount, the sum of i - prevGreater[i].
-//
-// A search holds the part next to i known to have no match (the right search:
-// a[i+1 .. right-1] are all smaller than x; the left search: a[left .. i-1]
-// are all at most x) and adds to it whole windows of 2^j positions, each
-// tested with one table cell (the window's maximum). First it gallops, with
-// windows of 1, 2, 4, ... positions while they hold no match; then it bisects
-// the window that held one, with windows half as long each round. A match d
-// positions away costs about 2 log2 d cells, where a bisection of the whole
-// range costs log2 n: most links are short (one position in a non-decreasing
-// run). Once a window has held a match, every longer window from the same
-// place holds it too, so a search whose match lies in a shorter window than
-// the group's longest takes no step in the rounds above its own.
-//
-// The ends: the left search runs only when an earlier value is greater than x
-// (the largest value so far tells), so that its match exists; the table cuts
-// a right window at the end of the input, so a right gallop that meets the end
-// has tested all the rest, and a position without a match ends there, after
-// about log2 (n - i) rounds.
-static long long findLinks(const int* a, size_t n, int* rangeMax, int* nextNotSmaller, int* prevGreater)
-{
-    long long baseCount = 0;
-    int filled = 0;
-    int largest = INT_MIN; // of a[0 .. first-1]
-    for (size_t first = 0; first < n; first += lanes) {
-        size_t count = std::min<size_t>(lanes, n - first);
-        size_t right[lanes], left[lanes];
-        bool rightOpen[lanes], leftOpen[lanes]; // still galloping
-        int x[lanes];
-        bool open = false;
-        for (size_t t = 0; t < count; t++) {
-            size_t i = first + t;
-            x[t] = a[i];
-            right[t] = i + 1;
-            rightOpen[t] = i + 1 < n;
-            leftOpen[t] = largest > x[t];
-            left[t] = leftOpen[t] ? i : 0;
-            largest = std::max(largest, x[t]);
-            open |= rightOpen[t] | leftOpen[t];
-        }
-        int matched = -1; // the last gallop round in which a search met its match
-        for (int j = 0; open; j++) {
-            const int* row = rowOf(rangeMax, j, filled, n, fillRangeMaxRow);
-            size_t width = size_t(1) << j;
-            bool met = false;
-            open = false;
-            for (size_t t = 0; t < count; t++) {
-                size_t pos = right[t];
-                bool skip = rightOpen[t] & (row[std::min(pos, n - 1)] < x[t]);
-                met |= rightOpen[t] & !skip;
-                right[t] = std::min(pos + stepIf(width, skip), n);
-                rightOpen[t] = skip & (right[t] < n);
-                pos = left[t];
-                skip = leftOpen[t] & (width <= pos) & (row[pos >= width ? pos - width : 0] <= x[t]);
-                met |= leftOpen[t] & !skip;
-                left[t] = pos - stepIf(width, skip);
-                leftOpen[t] = skip;
-                open |= rightOpen[t] | leftOpen[t];
-            }
-            if (met) matched = j;
-        }
-        for (int j = matched - 1; j >= 0; j--) {
-            const int* row = rangeMax + size_t(j) * n;
-            size_t width = size_t(1) << j;
-            for (size_t t = 0; t < count; t++) {
-                size_t pos = right[t];
-                right[t] = pos + stepIf(width, (pos + width <= n) & (row[std::min(pos, n - 1)] < x[t]));
-                pos = left[t];
-                left[t] = pos - stepIf(width, (width <= pos) & (row[pos >= width ? pos - width : 0] <= x[t]));
-            }
-        }
-        baseCount += recordLinks(n, first, count, right, left, nextNotSmaller, prevGreater);
-    }
-    return baseCount;
 }
 
 // ---- The forest of nextNotSmaller links ----
@@ -713,6 +623,11 @@ static void fillJumpRow(int* jump, int j, size_t n)
     for (size_t v = 0; v < n; ++v) row[v] = below[below[v]];
 }
 
+// Positions whose climbs run together, in lockstep: one step of each per
+// round. The climbs of a group are independent, so their table reads overlap
+// instead of each waiting on the one before.
+static const int lanes = 16;
+
 // The highest row that the climbs of the group at first need: a node d steps
 // below its root reaches it in rows ceil(log2 d) and up, so from the largest
 // of these up every row leads each climb of the group to its root; the last
@@ -752,8 +667,8 @@ static inline long long groupGain(size_t first, size_t count, const int* cur, in
 // node, the stop node excluded.
 //
 // A climb whose root passes the test ends there at once. The others run in
-// lockstep, like the searches of findLinks, and like them gallop, then
-// bisect: from i they step 2^s, 2^(s+1), ... nodes up while the test holds,
+// lockstep, a group of lanes at a time, and gallop, then bisect: from i they
+// step 2^s, 2^(s+1), ... nodes up while the test holds,
 // then bisect below the first step that failed (a climb that has failed once
 // takes no step in the rounds above: the ancestors higher up fail too). s is
 // the lowest row at which every climb of the group before that stopped below
@@ -810,12 +725,12 @@ static long long bestGainOf(const int* a, size_t n, int K, int* jump, int rows)
     return bestGain;
 }
 
-// ---- findLinks and bestGainOf in AVX2 ----
+// ---- bestGainOf in AVX2 ----
 #if defined(PELMORA_AVX2)
 #define TARGET_AVX2 __attribute__((target("avx2")))
 
-// A group's lanes, eight ints to a vector. Every position, and every position
-// plus a window of the table, fits in an int: n < 2^30.
+// A group's lanes, eight ints to a vector. Every position fits in an int:
+// n < 2^30.
 static const int vectors = lanes / 8;
 
 // row[index] in the lanes where mask is set, 0 in the others, for which
@@ -835,90 +750,6 @@ TARGET_AVX2 static inline __m256i groupPositions(size_t n, size_t first, int v)
     __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     __m256i pos = _mm256_add_epi32(_mm256_set1_epi32(int(first) + 8 * v), lane);
     return _mm256_min_epi32(pos, _mm256_set1_epi32(int(n - 1)));
-}
-
-// findLinks, eight lanes to a vector: a round gathers one table cell per lane,
-// for the lanes whose search is still open (galloping) or whose window lies
-// inside the input (bisecting). The right and the left searches of a group
-// take their steps in the same rounds, so that more reads are under way at
-// once.
-TARGET_AVX2 static long long findLinksAvx2(const int* a, size_t n, int* rangeMax, int* nextNotSmaller,
-                                           int* prevGreater)
-{
-    const __m256i nAll = _mm256_set1_epi32(int(n)), nPlusOne = _mm256_set1_epi32(int(n) + 1),
-                  minusOne = _mm256_set1_epi32(-1);
-    long long baseCount = 0;
-    int filled = 0;
-    int largest = INT_MIN; // of a[0 .. first-1]
-    for (size_t first = 0; first < n; first += lanes) {
-        size_t count = std::min<size_t>(lanes, n - first);
-        int before[lanes]; // the largest value before each position
-        for (size_t t = 0; t < lanes; t++) {
-            before[t] = largest;
-            if (t < count) largest = std::max(largest, a[first + t]);
-        }
-        __m256i x[vectors], right[vectors], left[vectors], rightOpen[vectors], leftOpen[vectors];
-        __m256i open = _mm256_setzero_si256();
-        for (int v = 0; v < vectors; v++) {
-            __m256i pos = groupPositions(n, first, v);
-            x[v] = _mm256_i32gather_epi32(a, pos, 4);
-            right[v] = _mm256_add_epi32(pos, _mm256_set1_epi32(1));
-            rightOpen[v] = _mm256_cmpgt_epi32(nAll, right[v]);
-            leftOpen[v] = _mm256_cmpgt_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(before + 8 * v)), x[v]);
-            left[v] = _mm256_and_si256(pos, leftOpen[v]);
-            open = _mm256_or_si256(open, _mm256_or_si256(rightOpen[v], leftOpen[v]));
-        }
-        int matched = -1;
-        for (int j = 0; anyLane(open); j++) {
-            const int* row = rowOf(rangeMax, j, filled, n, fillRangeMaxRow);
-            const __m256i width = _mm256_set1_epi32(1 << j);
-            __m256i met = _mm256_setzero_si256();
-            open = _mm256_setzero_si256();
-            for (int v = 0; v < vectors; v++) {
-                // [right, right + width), cut at n, is skipped when its
-                // maximum is smaller than x.
-                __m256i skip = _mm256_and_si256(rightOpen[v], _mm256_cmpgt_epi32(x[v], gatherWhere(row, right[v], rightOpen[v])));
-                met = _mm256_or_si256(met, _mm256_andnot_si256(skip, rightOpen[v]));
-                right[v] = _mm256_blendv_epi8(right[v], _mm256_min_epi32(_mm256_add_epi32(right[v], width), nAll), skip);
-                rightOpen[v] = _mm256_and_si256(skip, _mm256_cmpgt_epi32(nAll, right[v]));
-                // [left - width, left) is skipped when it starts at 0 or later
-                // and its maximum is at most x.
-                __m256i start = _mm256_sub_epi32(left[v], width);
-                __m256i go = _mm256_and_si256(leftOpen[v], _mm256_cmpgt_epi32(start, minusOne));
-                skip = _mm256_andnot_si256(_mm256_cmpgt_epi32(gatherWhere(row, start, go), x[v]), go);
-                met = _mm256_or_si256(met, _mm256_andnot_si256(skip, leftOpen[v]));
-                left[v] = _mm256_blendv_epi8(left[v], start, skip);
-                leftOpen[v] = skip;
-                open = _mm256_or_si256(open, _mm256_or_si256(rightOpen[v], leftOpen[v]));
-            }
-            if (anyLane(met)) matched = j;
-        }
-        for (int j = matched - 1; j >= 0; j--) {
-            const int* row = rangeMax + size_t(j) * n;
-            const __m256i width = _mm256_set1_epi32(1 << j);
-            for (int v = 0; v < vectors; v++) {
-                // The window [right, right + width) is skipped when it ends by
-                // n and its maximum is smaller than x.
-                __m256i end = _mm256_add_epi32(right[v], width);
-                __m256i inside = _mm256_cmpgt_epi32(nPlusOne, end);
-                __m256i smaller = _mm256_cmpgt_epi32(x[v], gatherWhere(row, right[v], inside));
-                right[v] = _mm256_blendv_epi8(right[v], end, _mm256_and_si256(inside, smaller));
-                // The window [left - width, left) is skipped when it starts at
-                // 0 or later and its maximum is at most x.
-                __m256i start = _mm256_sub_epi32(left[v], width);
-                inside = _mm256_cmpgt_epi32(start, minusOne);
-                __m256i greater = _mm256_cmpgt_epi32(gatherWhere(row, start, inside), x[v]);
-                left[v] = _mm256_blendv_epi8(left[v], start, _mm256_andnot_si256(greater, inside));
-            }
-        }
-        int rightEnd[lanes], leftEnd[lanes];
-        for (int v = 0; v < vectors; v++) {
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(rightEnd + 8 * v), right[v]);
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(leftEnd + 8 * v), left[v]);
-        }
-        baseCount += recordLinks(n, first, count, rightEnd, leftEnd, nextNotSmaller, prevGreater);
-    }
-    return baseCount;
 }
 
 // The climb's test a[w] - a[i] + 1 <= K in 32 bits, for K >= 1: along a root
@@ -987,7 +818,7 @@ TARGET_AVX2 static long long bestGainOfAvx2(const int* a, size_t n, int K, int* 
 // emulation (7.2, as in qemu-user, which runs x86 builds on other hosts and
 // 32-bit builds where the kernel cannot) takes index register 4 for "no index"
 // there, as in a plain SIB byte, and reads row[0] in every lane: under it the
-// AVX2 searches would answer wrongly, in 32-bit and 64-bit builds alike. A
+// AVX2 climbs would answer wrongly, in 32-bit and 64-bit builds alike. A
 // processor reads row[7 - l] in lane l here.
 TARGET_AVX2 static bool gathersReadTheirIndex()
 {
@@ -1003,7 +834,7 @@ TARGET_AVX2 static bool gathersReadTheirIndex()
 
 #undef TARGET_AVX2
 
-// The AVX2 searches run where the processor has AVX2 and its gathers read
+// The AVX2 climbs run where the processor has AVX2 and its gathers read
 // what they should. A build with -DPELMORA_UNPROBED_GATHERS takes them
 // without the probe: the 32-bit cross check builds so, with -ffixed-xmm4 (no
 // gather then takes its index from ymm4), to run them under qemu-i386.
@@ -1017,18 +848,9 @@ static bool avx2Works()
 }
 #endif
 
-// findLinks and bestGainOf as this run does them: in AVX2 where the build has
-// that and avx2Works, portably otherwise.
-using LinkFinder = long long (*)(const int* a, size_t n, int* rangeMax, int* nextNotSmaller, int* prevGreater);
+// bestGainOf as this run does it: in AVX2 where the build has that and
+// avx2Works, portably otherwise.
 using Climber = long long (*)(const int* a, size_t n, int K, int* jump, int rows);
-
-static LinkFinder chooseFindLinks()
-{
-#if defined(PELMORA_AVX2)
-    if (avx2Works()) return findLinksAvx2;
-#endif
-    return findLinks;
-}
 
 static Climber chooseBestGainOf()
 {
@@ -1040,7 +862,6 @@ static Climber chooseBestGainOf()
 
 int main()
 {
-    const LinkFinder findLinksOf = chooseFindLinks();
     const Climber climbOf = chooseBestGainOf();
     openTaskFiles();
     try {
@@ -1048,13 +869,13 @@ int main()
         int K = int(readInt(INT_MIN, INT_MAX, "K"));
         int* a = readValues(n);
 
-        int rows = n > 0 ? floorLog(size_t(n)) + 1 : 1;
-        int* table = newInts(bytesFor(size_t(rows), size_t(n)));
-        buildRangeMax(table, a, size_t(n));
         int* nextNotSmaller = newInts(size_t(n));
         int* prevGreater = newInts(size_t(n));
-        long long baseCount = findLinksOf(a, size_t(n), table, nextNotSmaller, prevGreater);
-        // rangeMax is no longer needed: its rows become jump.
+        int* stack = newInts(size_t(n));
+        long long baseCount = findLinks(a, size_t(n), stack, nextNotSmaller, prevGreater);
+        free(stack);
+        int rows = n > 0 ? floorLog(size_t(n)) + 1 : 1;
+        int* table = newInts(bytesFor(size_t(rows), size_t(n)));
         buildJump(table, nextNotSmaller, size_t(n));
         free(nextNotSmaller);
         walkForest(table, prevGreater, size_t(n));

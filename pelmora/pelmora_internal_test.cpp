@@ -79,14 +79,13 @@ TEST(PelmoraSizes, BlocksTooLargeThrow)
 }
 
 #if defined(PELMORA_AVX2)
-// On a processor with AVX2 the AVX2 searches run: a probe that failed there
+// On a processor with AVX2 the AVX2 climbs run: a probe that failed there
 // would leave them unused, and the tests that compare this build with the
-// portable one would compare the portable searches with themselves.
+// portable one would compare the portable climbs with themselves.
 TEST(PelmoraAvx2, TakenWhereTheProcessorHasIt)
 {
     if (!__builtin_cpu_supports("avx2")) GTEST_SKIP() << "this processor has no AVX2";
     EXPECT_TRUE(gathersReadTheirIndex());
-    EXPECT_EQ(chooseFindLinks(), &findLinksAvx2);
     EXPECT_EQ(chooseBestGainOf(), &bestGainOfAvx2);
 }
 #endif

@@ -14,7 +14,7 @@ namespace {
 // The fixtures (testsupport/solver_test.h). Pelmora: the default build. The
 // tests of answers (PelmoraBuild) run every build of the solver
 // (testsupport/builds.h) and the one with its portable code only (no AVX2
-// link searches); the tests of reading (PelmoraInput) run the builds that
+// climbs); the tests of reading (PelmoraInput) run the builds that
 // differ in it: as built and with the small buffer.
 using Pelmora = SolverTest<testedTask>;
 class PelmoraBuild : public SolverBuildTest<testedTask> {};
@@ -73,8 +73,8 @@ TEST_P(PelmoraBuild, WorkedCases)
     }
 }
 
-// Small cases, and a quarter of cases several lane groups long (the link
-// searches and the climbs run PELMORA_LANES positions at a time).
+// Small cases, and a quarter of cases several lane groups long (the climbs
+// run PELMORA_LANES positions at a time).
 TEST_P(PelmoraBuild, MatchesBruteForce)
 {
     int severalGroups = 0;
@@ -94,33 +94,18 @@ TEST_P(PelmoraBuild, MatchesBruteForce)
 
 INSTANTIATE_TEST_SUITE_P(Pelmora, PelmoraBuild, testing::ValuesIn(solverBuilds({portableBuild})));
 
-// No test sees fillRangeMaxRow fill row j with i + 2^(j-1) <= n instead of
-// < n, and none can: the one wrong cell changes no answer. The last pass
-// reads below[n], one past row j - 1, which is row j's cell 0 (filled just
-// before), so cell n - 2^(j-1) gets the maximum of a[n - 2^(j-1) .. n - 1]
-// and of a[0 .. 2^j - 1]: a value too large, never too small, for a window
-// cut at the input's end. Only a right search's gallop reads such a window
-// (a left search's windows end at its position, the bisection tests only
-// windows that end by n, and the climbs write their rows anew); there the
-// value can only stop the gallop as if the window held a match, and the
-// bisection that follows tests [n - 2^(j-1), n) in row j - 1, which is
-// right, and steps to n, where the gallop would have gone. Run on 4000
-// inputs made for it (large values first, n up to 70), the gallop read the
-// wrong cell with a changed test 2819 times, and neither build's answer
-// changed.
-
 // Longer inputs, small cases one after another (up to a few thousand values,
-// so the link searches run in many groups): both builds give one answer. On a
-// processor without AVX2 the default build runs the portable searches too,
-// so there is nothing to compare.
+// so the climbs run in many groups): both builds give one answer. On a
+// processor without AVX2 the default build runs the portable climbs too, so
+// there is nothing to compare.
 TEST_F(Pelmora, BuildsAgree)
 {
 #if defined(__x86_64__) || defined(__i386__)
     if (!__builtin_cpu_supports("avx2"))
-        GTEST_SKIP() << "this processor has no AVX2: the default build runs the portable searches, as "
+        GTEST_SKIP() << "this processor has no AVX2: the default build runs the portable climbs, as "
                         "pelmora_portable does, and would be compared with itself";
 #else
-    GTEST_SKIP() << "the AVX2 searches are built for x86 only: the default build runs the portable searches, as "
+    GTEST_SKIP() << "the AVX2 climbs are built for x86 only: the default build runs the portable climbs, as "
                     "pelmora_portable does, and would be compared with itself";
 #endif
     for (uint64_t seed = 1; seed <= 300; seed++) {
@@ -142,7 +127,7 @@ TEST_F(Pelmora, BuildsAgree)
 }
 
 // The builds are what their names say, in the instructions they hold: the
-// default build carries the AVX2 searches (instructions on ymm registers)
+// default build carries the AVX2 climbs (instructions on ymm registers)
 // where they are built, x86 outside Windows; pelmora_portable carries none,
 // and it takes the plain bit helpers (-DPLAIN_BITS), so no bit-scan
 // instruction either, where the default build's helpers are builtins.
@@ -153,7 +138,7 @@ TEST_F(Pelmora, VariantBuilds)
     const std::vector<std::string> bitScans = {"bsf", "bsr", "tzcnt", "lzcnt"};
 #if defined(__x86_64__) || defined(__i386__)
     EXPECT_GT(countInstructionsOn(*asBuilt, "%ymm"), 0)
-        << "the default build holds no instruction on ymm registers: no AVX2 search";
+        << "the default build holds no instruction on ymm registers: no AVX2 climb";
     EXPECT_GT(countInstructions(*asBuilt, bitScans), 0)
         << "the default build holds no bit-scan instruction: no builtin";
 #endif
@@ -193,6 +178,43 @@ TEST_P(PelmoraBuild, DeepChains)
     const Case cases[] = {
         {"equal", equal, n * (n + 1) / 2 - (n / 2) * (n - n / 2)},
         {"increasing", increasing, n * (n + 1) / 2},
+    };
+    for (const Case& c : cases) {
+        ASSERT_GT(c.input.size(), 3 * bufferBytes()) << c.name;
+        RunResult r = run(c.input);
+        EXPECT_EQ(r.exitCode, 0) << c.name << ": " << r.describe();
+        EXPECT_EQ(r.out, std::to_string(c.answer) + "\n") << c.name;
+    }
+}
+
+// A strictly decreasing sequence leaves every position on the stack that
+// finds the links: n deep at the end. A last value as large as the first then
+// pops all the others at once. Both inputs span several reading buffers.
+TEST_P(PelmoraBuild, FullLinkStack)
+{
+    const long long n = 1000000;
+    Rng rng(7);
+    static const char* const gaps[] = {" ", "\n", "   \t ", "\r\n"};
+    // K = 1: every position is a root, so no climb; the stretches are the
+    // single values.
+    std::string decreasing = std::to_string(n) + " 1\n";
+    // The first n - 1 of those, then the first value again, K = 1: the n - 1
+    // count once each as before and the last n times; only position 0 climbs
+    // (to the last, of its value), which gains its own stretch.
+    std::string popAll = std::to_string(n) + " 1\n";
+    for (long long i = 0; i < n; i++) {
+        const char* gap = gaps[rng.between(0, 3)];
+        std::string value = std::to_string(1000000000 - i * 2000);
+        decreasing += value + gap;
+        popAll += (i + 1 < n ? value : std::to_string(1000000000)) + gap;
+    }
+    struct Case {
+        std::string name, input;
+        long long answer;
+    };
+    const Case cases[] = {
+        {"decreasing", decreasing, n},
+        {"decreasing, then the first value again", popAll, 2 * n - 2},
     };
     for (const Case& c : cases) {
         ASSERT_GT(c.input.size(), 3 * bufferBytes()) << c.name;
