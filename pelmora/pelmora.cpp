@@ -12,13 +12,6 @@
 // non-decreasing values, 6 of 20 for 10^6 random ones), plus seven ints per
 // position for the other arrays and one for the links' stack, freed before
 // the table is made: at most about 105 MB at n = 10^6.
-// Judges build with -O2, at which GCC leaves this program 10 to 35% slower
-// than at -O3 (10^6 random values: 0.10 to 0.13 s against 0.09 s in paired
-// runs), so the whole file, headers included, asks for -O3. Clang has no such
-// pragma.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC optimize("O3")
-#endif
 #include <algorithm>
 #include <cerrno>
 #include <climits>
