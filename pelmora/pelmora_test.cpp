@@ -149,9 +149,11 @@ TEST_F(Pelmora, VariantBuilds)
 }
 
 // A non-decreasing sequence is one chain as deep as the sequence is long; it
-// must not need a deep stack. The numbers are written in varying widths and
-// spacing, so tokens cross the reading buffer's boundaries (the inputs span
-// several buffers).
+// must not need a deep stack. A strictly decreasing one leaves every position
+// on the stack that finds the links: n deep at the end; a last value as large
+// as the first then pops all the others at once. The numbers are written in
+// varying widths and spacing, so tokens cross the reading buffer's boundaries
+// (the inputs span several buffers).
 TEST_P(PelmoraBuild, DeepChains)
 {
     const long long n = 1000000;
@@ -162,6 +164,13 @@ TEST_P(PelmoraBuild, DeepChains)
     std::string equal = std::to_string(n) + " 1\n";
     // Strictly increasing, K = 0: no step; every stretch ends at its maximum.
     std::string increasing = std::to_string(n) + " 0\n";
+    // Strictly decreasing, K = 1: every position is a root, so no climb; the
+    // stretches are the single values.
+    std::string decreasing = std::to_string(n) + " 1\n";
+    // The first n - 1 of those, then the first value again, K = 1: the n - 1
+    // count once each as before and the last n times; only position 0 climbs
+    // (to the last, of its value), which gains its own stretch.
+    std::string popAll = std::to_string(n) + " 1\n";
     for (long long i = 0; i < n; i++) {
         equal.append(size_t(rng.between(0, 3)), '0');
         equal += '7';
@@ -170,6 +179,10 @@ TEST_P(PelmoraBuild, DeepChains)
         if (value >= 0 && rng.chance(1, 2)) increasing += '+';
         increasing += std::to_string(value);
         increasing += gaps[rng.between(0, 3)];
+        const char* gap = gaps[rng.between(0, 3)];
+        std::string falling = std::to_string(1000000000 - i * 2000);
+        decreasing += falling + gap;
+        popAll += (i + 1 < n ? falling : std::to_string(1000000000)) + gap;
     }
     struct Case {
         std::string name, input;
@@ -178,41 +191,6 @@ TEST_P(PelmoraBuild, DeepChains)
     const Case cases[] = {
         {"equal", equal, n * (n + 1) / 2 - (n / 2) * (n - n / 2)},
         {"increasing", increasing, n * (n + 1) / 2},
-    };
-    for (const Case& c : cases) {
-        ASSERT_GT(c.input.size(), 3 * bufferBytes()) << c.name;
-        RunResult r = run(c.input);
-        EXPECT_EQ(r.exitCode, 0) << c.name << ": " << r.describe();
-        EXPECT_EQ(r.out, std::to_string(c.answer) + "\n") << c.name;
-    }
-}
-
-// A strictly decreasing sequence leaves every position on the stack that
-// finds the links: n deep at the end. A last value as large as the first then
-// pops all the others at once. Both inputs span several reading buffers.
-TEST_P(PelmoraBuild, FullLinkStack)
-{
-    const long long n = 1000000;
-    Rng rng(7);
-    static const char* const gaps[] = {" ", "\n", "   \t ", "\r\n"};
-    // K = 1: every position is a root, so no climb; the stretches are the
-    // single values.
-    std::string decreasing = std::to_string(n) + " 1\n";
-    // The first n - 1 of those, then the first value again, K = 1: the n - 1
-    // count once each as before and the last n times; only position 0 climbs
-    // (to the last, of its value), which gains its own stretch.
-    std::string popAll = std::to_string(n) + " 1\n";
-    for (long long i = 0; i < n; i++) {
-        const char* gap = gaps[rng.between(0, 3)];
-        std::string value = std::to_string(1000000000 - i * 2000);
-        decreasing += value + gap;
-        popAll += (i + 1 < n ? value : std::to_string(1000000000)) + gap;
-    }
-    struct Case {
-        std::string name, input;
-        long long answer;
-    };
-    const Case cases[] = {
         {"decreasing", decreasing, n},
         {"decreasing, then the first value again", popAll, 2 * n - 2},
     };
