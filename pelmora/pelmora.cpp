@@ -555,17 +555,8 @@ static inline int floorLog(size_t k) { return int(bitWidth(k)) - 1; }
 
 // The table has rows 0 .. floorLog(n): no tree is taller than n nodes, so no
 // climb needs a higher row. Row 0 is filled at once, and a higher row from the
-// one below it when a climb first reaches it: a row that none reaches is
-// neither computed nor touched.
-using FillRow = void (*)(int* table, int j, size_t n);
-
-// Row j of a table whose rows 0 .. filled are filled, after filling the rows
-// up to j.
-static inline const int* rowOf(int* table, int j, int& filled, size_t n, FillRow fill)
-{
-    while (filled < j) fill(table, ++filled, n);
-    return table + size_t(j) * n;
-}
+// one below it when a climb first reaches it (rowOf): a row that none reaches
+// is neither computed nor touched.
 
 // ---- The forest of nextNotSmaller links ----
 
@@ -614,6 +605,14 @@ static void fillJumpRow(int* jump, int j, size_t n)
     const int* below = jump + size_t(j - 1) * n;
     int* row = jump + size_t(j) * n;
     for (size_t v = 0; v < n; ++v) row[v] = below[below[v]];
+}
+
+// Row j of jump, whose rows 0 .. filled are filled, after filling the rows up
+// to j.
+static inline const int* rowOf(int* jump, int j, int& filled, size_t n)
+{
+    while (filled < j) fillJumpRow(jump, ++filled, n);
+    return jump + size_t(j) * n;
 }
 
 // Positions whose climbs run together, in lockstep: one step of each per
@@ -692,7 +691,7 @@ static long long bestGainOf(const int* a, size_t n, int K, int* jump, int rows)
         }
         int top = climbTopRow(first, count, rows), failed = -1;
         for (int j = std::min(start, top); anyOpen && j <= top; j++) {
-            const int* row = rowOf(jump, j, filled, n, fillJumpRow);
+            const int* row = rowOf(jump, j, filled, n);
             bool met = false;
             anyOpen = false;
             for (size_t t = 0; t < count; t++) {
@@ -776,7 +775,7 @@ TARGET_AVX2 static long long bestGainOfAvx2(const int* a, size_t n, int K, int* 
         }
         int top = climbTopRow(first, count, rows), failed = -1;
         for (int j = std::min(start, top); anyLane(anyOpen) && j <= top; j++) {
-            const int* row = rowOf(jump, j, filled, n, fillJumpRow);
+            const int* row = rowOf(jump, j, filled, n);
             __m256i met = _mm256_setzero_si256();
             anyOpen = _mm256_setzero_si256();
             for (int v = 0; v < vectors; v++) {
