@@ -90,18 +90,46 @@ static void closeOutput()
 
 static inline bool isBlank(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-// The line feeds among [p, end). Sixteen byte-wide counters take sixteen
-// bytes a step, which compilers turn into one vector compare and subtract;
-// a chunk of 128 bytes adds at most 8 to each, so none of them overflows.
+// The line feeds among [p, end). With SSE2 (unless built with -DPLAIN_BITS,
+// as the portable builds are), sixteen byte-wide counters take 64 bytes a
+// step: a compare gives 0xff (-1) in each byte that is '\n', four of them add
+// up to -4..0 a byte, and the subtraction adds that to the counters. After at
+// most 63 steps no counter has passed 4 * 63 = 252, and _mm_sad_epu8 against
+// zero sums each half's eight counters into a 64-bit lane, whose sum (at
+// most 8 * 252) its low 32 bits hold. Elsewhere the same sixteen counters in
+// plain code over chunks of 128 bytes (at most 8 each), which compilers
+// vectorise less well.
+#if defined(__SSE2__) && !defined(PLAIN_BITS)
+#include <emmintrin.h>
+#endif
 static long long countLineEnds(const char* p, const char* end)
 {
     long long lines = 0;
+#if defined(__SSE2__) && !defined(PLAIN_BITS)
+    const __m128i lineFeed = _mm_set1_epi8('\n'), zero = _mm_setzero_si128();
+    auto lineFeeds = [&](const char* at) {
+        return _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)), lineFeed);
+    };
+    while (end - p >= 64) {
+        size_t steps = size_t(end - p) / 64;
+        if (steps > 63) steps = 63;
+        __m128i counts = zero;
+        for (size_t step = 0; step < steps; step++, p += 64) {
+            __m128i four = _mm_add_epi8(_mm_add_epi8(lineFeeds(p), lineFeeds(p + 16)),
+                                        _mm_add_epi8(lineFeeds(p + 32), lineFeeds(p + 48)));
+            counts = _mm_sub_epi8(counts, four);
+        }
+        __m128i sums = _mm_sad_epu8(counts, zero);
+        lines += _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_srli_si128(sums, 8));
+    }
+#else
     for (; end - p >= 128; p += 128) {
         unsigned char lane[16] = {};
         for (int j = 0; j < 128; j += 16)
             for (int l = 0; l < 16; l++) lane[l] += p[j + l] == '\n';
         for (int l = 0; l < 16; l++) lines += lane[l];
     }
+#endif
     for (; p < end; p++) lines += *p == '\n';
     return lines;
 }

@@ -17,10 +17,9 @@
 // bitmap; the sweep takes each bucket of the second sort as soon as it is
 // sorted.
 // Reading: on x86-64 the tokens are found 64 bytes at a time (the blanks and
-// digits of a window as bits, SSE2) and parsed 16 digits at a time, the groups'
-// counts are followed with one step a group, and each token's step is taken
-// without a branch; elsewhere, and at the ends of the reading buffer, a token
-// at a time. The reports for bad input come from the general reader either way.
+// digits of a window as bits, SSE2) and parsed 16 digits at a time, and the
+// groups are taken one step a group, eight values at a time without a branch;
+// elsewhere, and at the ends of the reading buffer, a token at a time. The reports for bad input come from the general reader either way.
 // Time O(input + n): reading is linear in the input; each radix sort is one
 // pass over the pairs by a top digit and two or three passes within each
 // bucket, which stays in the cache; the sweep moves one rank pointer at most n
@@ -138,18 +137,46 @@ static void closeOutput()
 
 static inline bool isBlank(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-// The line feeds among [p, end). Sixteen byte-wide counters take sixteen
-// bytes a step, which compilers turn into one vector compare and subtract;
-// a chunk of 128 bytes adds at most 8 to each, so none of them overflows.
+// The line feeds among [p, end). With SSE2 (unless built with -DPLAIN_BITS,
+// as the portable builds are), sixteen byte-wide counters take 64 bytes a
+// step: a compare gives 0xff (-1) in each byte that is '\n', four of them add
+// up to -4..0 a byte, and the subtraction adds that to the counters. After at
+// most 63 steps no counter has passed 4 * 63 = 252, and _mm_sad_epu8 against
+// zero sums each half's eight counters into a 64-bit lane, whose sum (at
+// most 8 * 252) its low 32 bits hold. Elsewhere the same sixteen counters in
+// plain code over chunks of 128 bytes (at most 8 each), which compilers
+// vectorise less well.
+#if defined(__SSE2__) && !defined(PLAIN_BITS)
+#include <emmintrin.h>
+#endif
 static long long countLineEnds(const char* p, const char* end)
 {
     long long lines = 0;
+#if defined(__SSE2__) && !defined(PLAIN_BITS)
+    const __m128i lineFeed = _mm_set1_epi8('\n'), zero = _mm_setzero_si128();
+    auto lineFeeds = [&](const char* at) {
+        return _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)), lineFeed);
+    };
+    while (end - p >= 64) {
+        size_t steps = size_t(end - p) / 64;
+        if (steps > 63) steps = 63;
+        __m128i counts = zero;
+        for (size_t step = 0; step < steps; step++, p += 64) {
+            __m128i four = _mm_add_epi8(_mm_add_epi8(lineFeeds(p), lineFeeds(p + 16)),
+                                        _mm_add_epi8(lineFeeds(p + 32), lineFeeds(p + 48)));
+            counts = _mm_sub_epi8(counts, four);
+        }
+        __m128i sums = _mm_sad_epu8(counts, zero);
+        lines += _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_srli_si128(sums, 8));
+    }
+#else
     for (; end - p >= 128; p += 128) {
         unsigned char lane[16] = {};
         for (int j = 0; j < 128; j += 16)
             for (int l = 0; l < 16; l++) lane[l] += p[j + l] == '\n';
         for (int l = 0; l < 16; l++) lines += lane[l];
     }
+#endif
     for (; p < end; p++) lines += *p == '\n';
     return lines;
 }
@@ -756,13 +783,13 @@ static inline uint64_t sixteenDigits(const char* end, unsigned d)
 }
 
 // The numbers of the tokens of the window at q that end at ends (their
-// starts at starts, the bits of minus signs in minus), into values; returns
-// how many. Their range is or-ed into outOfRange: a number outside [INT_MIN,
-// INT_MAX] sets a bit from 31 up. Signed: the window has a '-' (without, the
-// sign is left out).
+// starts at starts, the bits of minus signs in minus), into values as 32-bit
+// numbers; returns how many. Their range is or-ed into outOfRange: a number
+// outside [INT_MIN, INT_MAX] sets a bit from 31 up. Signed: the window has a
+// '-' (without, the sign is left out).
 template <bool Signed>
 static inline unsigned windowNumbers(const char* q, uint64_t starts, uint64_t ends, uint64_t minus,
-                                     long long* values, uint64_t& outOfRange)
+                                     int32_t* values, uint64_t& outOfRange)
 {
     unsigned count = 0;
     do {
@@ -776,7 +803,7 @@ static inline unsigned windowNumbers(const char* q, uint64_t starts, uint64_t en
         uint64_t magnitude = sixteenDigits(q + e, e - s - unsigned(negative));
         long long x = (long long)((magnitude ^ (0 - negative)) + negative);
         outOfRange |= Signed ? (uint64_t(x) + (uint64_t(1) << 31)) >> 1 : magnitude;
-        values[count++] = x;
+        values[count++] = int32_t(uint32_t(x)); // the low 32 bits: the number, when it is in range
     } while (ends);
     return count;
 }
@@ -796,17 +823,59 @@ static inline unsigned windowNumbers(const char* q, uint64_t starts, uint64_t en
 // starts one and is followed by a digit; no 17 digits in a row); the first
 // one that is not, and every one after it, are left to readToken. The next
 // window starts after the last token taken. First the numbers of all the
-// windows, then the groups' steps: each loop keeps its few values in
-// registers. The numbers are taken without a test of their range, which is
-// checked once at the end: when a count is negative or a number is out of
-// range, all is undone and the tokens left to readToken.
+// windows, then the groups: each loop keeps its few values in registers. The
+// numbers are parsed without a test of their range, which is checked once
+// before any is taken: when a number is out of range, or a count turns out
+// negative, the tokens are left to readToken.
 static const unsigned batch = 128;
+
+// The signed least of each lane of a and b (SSE2 has no such instruction).
+static inline __m128i leastOf(__m128i a, __m128i b)
+{
+    __m128i greater = _mm_cmpgt_epi32(a, b);
+    return _mm_or_si128(_mm_and_si128(greater, b), _mm_andnot_si128(greater, a));
+}
+
+// The least and the greatest of the m >= 0 values at v joined into the keys
+// smallest and largest (keyOf), eight values a step, without a branch for
+// where the values end: v[m .. m + 7] are read, and must be readable. In a
+// step's two registers the lanes past the m values hold INT_MAX (x); x ^ in
+// (in: all ones in the lanes of the values) holds ~value = -1 - value in
+// theirs, which orders the values backwards, and INT_MAX in the others. So
+// the least lane of x is the least value, and that of x ^ in is ~ the
+// greatest; with no values, smallest and largest are left as they are.
+static inline void foldValues(const int32_t* v, size_t m, uint32_t& smallest, uint32_t& largest)
+{
+    const __m128i firstLanes = _mm_setr_epi32(0, 1, 2, 3), nextLanes = _mm_setr_epi32(4, 5, 6, 7);
+    const __m128i most = _mm_set1_epi32(INT_MAX);
+    __m128i least = most, leastNot = most;
+    size_t j = 0;
+    do {
+        __m128i left = _mm_set1_epi32(int(std::min<size_t>(m - j, 8)));
+        __m128i in0 = _mm_cmpgt_epi32(left, firstLanes), in1 = _mm_cmpgt_epi32(left, nextLanes);
+        __m128i v0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(v + j));
+        __m128i v1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(v + j + 4));
+        __m128i x0 = _mm_or_si128(_mm_and_si128(in0, v0), _mm_andnot_si128(in0, most));
+        __m128i x1 = _mm_or_si128(_mm_and_si128(in1, v1), _mm_andnot_si128(in1, most));
+        least = leastOf(least, leastOf(x0, x1));
+        leastNot = leastOf(leastNot, leastOf(_mm_xor_si128(x0, in0), _mm_xor_si128(x1, in1)));
+        j += 8;
+    } while (j < m);
+    // Lanes 0 and 1 of both, then of lanes 2 and 3, side by side; the least
+    // of those, and of it with its lanes swapped in pairs: lane 0 holds the
+    // least of least, lane 2 that of leastNot.
+    __m128i both = leastOf(_mm_unpacklo_epi64(least, leastNot), _mm_unpackhi_epi64(least, leastNot));
+    both = leastOf(both, _mm_shuffle_epi32(both, _MM_SHUFFLE(2, 3, 0, 1)));
+    int leastValue = _mm_cvtsi128_si32(both), greatestNot = _mm_cvtsi128_si32(_mm_srli_si128(both, 8));
+    smallest = std::min(smallest, keyOf(leastValue));
+    largest = std::max(largest, keyOf(~greatestNot));
+}
 
 template <class Keep>
 static inline const char* readWindows(const char* p, const char* dataEnd, GroupPlace& place, int n, Keep& keep,
                                       bool& slow)
 {
-    long long values[batch];
+    int32_t values[batch + 8]; // 8 more: foldValues reads eight values a step
     unsigned count = 0;
     uint64_t outOfRange = 0;
     const char* q = p;
@@ -837,49 +906,69 @@ static inline const char* readWindows(const char* p, const char* dataEnd, GroupP
         lastEnd = q;
     }
     if (count == 0) return q;
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(values + count), _mm_setzero_si128());
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(values + count + 4), _mm_setzero_si128());
 
-    // Then the groups: first where their counts are, which only the counts
-    // tell (one step a group), then every token's step without a branch. The
-    // count of group i, of the place's, is values[at]: the open group's
-    // values still to come come before it.
-    GroupPlace g = place;
-    unsigned char isCount[batch + 1] = {}; // 1 where a count is, and after the last token taken if it ends a group
-    unsigned taken = count, lastCount = count;
-    size_t at = g.countNext ? 0 : size_t(g.count - g.done); // the next count
-    int i = g.i;
-    bool negative = false;
-    if (!g.countNext && at <= count && ++i == n) taken = unsigned(at); // the open group ends before it
-    while (at < taken) {
-        isCount[at] = 1;
-        lastCount = unsigned(at);
-        negative |= values[at] < 0;
-        at += size_t(uint32_t(values[at])) + 1; // after the group's last token (a negative count goes far)
-        if (at > count) break;                   // the group goes on after the batch
-        if (++i == n) taken = unsigned(at);       // the tokens after group n are not read
-    }
-    if (at <= taken) isCount[at] = 1;
-    if ((outOfRange >> 31) | negative) {
+    if (outOfRange >> 31) {
         slow = true;
         return p;
     }
-    uint32_t smallest = g.smallest, largest = g.largest;
-    for (unsigned t = 0; t < taken; t++) {
-        uint32_t countMask = 0 - uint32_t(isCount[t]), key = keyOf(int(values[t]));
-        smallest = std::min(smallest, key) | countMask; // a count starts from UINT32_MAX
-        largest = std::max(largest, key) & ~countMask;  // and 0
-        keep.take(isCount[t + 1], countMask, smallest, largest);
+
+    // Then the groups, one step a group: a count tells where the next one
+    // is, and the values between go to foldValues, which takes them without
+    // a branch. The open group of the place has its values first. Every
+    // group closed in the batch goes to keep.take as a count's token would
+    // close it (an empty one as its count); a group still open at the end
+    // stays in the place. A negative count (which, as a size, reaches past
+    // the batch) is found only on the way: then keep is put back as it was
+    // and the tokens left to readToken.
+    GroupPlace g = place;
+    const Keep before = keep;
+    unsigned taken = count;
+    size_t at = g.countNext ? 0 : size_t(g.count - g.done); // the next count
+    int i = g.i;
+    bool open = false, negative = false;
+    if (!g.countNext) {
+        open = at > count;
+        foldValues(values, std::min(at, size_t(count)), g.smallest, g.largest);
+        if (open) {
+            g.done += count;
+        } else {
+            keep.take(1, 0, g.smallest, g.largest);
+            if (++i == n) taken = unsigned(at); // the tokens after group n are not read
+        }
+    }
+    while (at < taken) {
+        size_t c = at;
+        uint32_t m = uint32_t(values[c]), smallest = UINT32_MAX, largest = 0;
+        negative |= values[c] < 0;
+        at = c + 1 + m; // after the group's last value
+        if (at > count) { // the group goes on after the batch
+            open = true;
+            foldValues(values + c + 1, count - 1 - c, smallest, largest);
+            g.count = m;
+            g.done = uint32_t(count - 1 - c);
+            g.smallest = smallest;
+            g.largest = largest;
+            break;
+        }
+        foldValues(values + c + 1, m, smallest, largest);
+        keep.take(1, 0 - uint32_t(m == 0), smallest, largest);
+        if (++i == n) taken = unsigned(at);
+    }
+    if (negative) {
+        keep = before;
+        slow = true;
+        return p;
     }
     g.i = i;
-    g.smallest = smallest;
-    g.largest = largest;
-    g.countNext = 0 - uint32_t(isCount[taken]);
-    g.valueNext = ~g.countNext;
-    if (lastCount < taken) { // the open group's count is in the batch
-        g.count = uint32_t(values[lastCount]);
-        g.done = taken - 1 - lastCount;
-    } else {
-        g.done += taken;
+    if (!open) {
+        g.count = g.done = 0;
+        g.smallest = UINT32_MAX;
+        g.largest = 0;
     }
+    g.countNext = open ? 0 : ~uint32_t(0);
+    g.valueNext = ~g.countNext;
     place = g;
     if (i == n) slow = false; // nothing more is read (the tokens after group n were parsed, not taken)
 #if defined(PENCILS_COUNT_TOKENS)

@@ -345,6 +345,33 @@ TEST_P(PencilsBuild, ManyGroupsAcrossBuffers)
     }
 }
 
+// A report's place counts every line feed before it (the line counting of
+// the input block, the same in every solver): runs of line feeds alone,
+// among spaces, and after carriage returns, of lengths around what the
+// counting sums in one go (63 steps of 64 bytes: more could overflow its
+// byte-wide counters) and longer than the reading buffer, starting at every
+// offset within 16 bytes.
+TEST_P(PencilsBuild, ReportPlacesCountEveryLineFeed)
+{
+    const size_t sumSpan = 63 * 64;
+    for (size_t length : {size_t(1), size_t(15), size_t(16), size_t(17), sumSpan - 1, sumSpan, sumSpan + 1,
+                          2 * sumSpan + 5, bufferBytes() + 3})
+        for (int pattern = 0; pattern < 3; pattern++) {
+            std::string gap;
+            for (size_t j = 0; j < length; j++)
+                gap += pattern == 0 ? '\n' : pattern == 1 ? (j % 3 == 2 ? '\n' : ' ') : (j % 2 ? '\n' : '\r');
+            std::string lead(length % 16, ' ');
+            std::string input = "3 2\n" + lead + "1 5" + gap + "2 7 " + gap + "8\n1 x\n";
+            size_t at = input.find('x');
+            size_t line = 1 + size_t(std::count(input.begin(), input.begin() + long(at), '\n'));
+            size_t column = at - input.rfind('\n', at);
+            RunResult r = run(input);
+            EXPECT_EQ(r.err, "pencils: pencils.in:" + std::to_string(line) + ":" + std::to_string(column) +
+                                 ": value 0 of group 2: expected an integer, found \"x\"\n")
+                << "a gap of " << length << " bytes, pattern " << pattern;
+        }
+}
+
 TEST_P(PencilsBuild, DamagedInputs)
 {
     robustnessSweep({"4 2\n3 3 1 2\n2 100 2\n3 60 50 55\n2 55 58\n", "2 2 0 2 5 7", "0 1\n",
