@@ -920,10 +920,10 @@ static inline const char* readWindows(const char* p, const char* dataEnd, GroupP
     // group closed in the batch goes to keep.take as a count's token would
     // close it (an empty one as its count); a group still open at the end
     // stays in the place. A negative count (which, as a size, reaches past
-    // the batch) is found only on the way: then keep is put back as it was
-    // and the tokens left to readToken.
+    // the batch) is found only on the way: then the tokens are left to
+    // readToken, which reports that count, so what keep has taken from the
+    // groups before it is never used.
     GroupPlace g = place;
-    const Keep before = keep;
     unsigned taken = count;
     size_t at = g.countNext ? 0 : size_t(g.count - g.done); // the next count
     int i = g.i;
@@ -957,7 +957,6 @@ static inline const char* readWindows(const char* p, const char* dataEnd, GroupP
         if (++i == n) taken = unsigned(at);
     }
     if (negative) {
-        keep = before;
         slow = true;
         return p;
     }

@@ -345,6 +345,34 @@ TEST_P(PencilsBuild, ManyGroupsAcrossBuffers)
     }
 }
 
+// Groups of every size up to two of the readers' steps of eight values and
+// one more, with their least and greatest values at every pair of places:
+// group g holds 10 D g - 10^9 + (0, then D / 2 ..., and D), so one group
+// spans D at least (k = 1) and two 11 D (k = 2). A value that a step leaves
+// out lowers one group's span, or two groups'.
+TEST_P(PencilsBuild, GroupsOfEverySizeAroundEightValues)
+{
+    const int step = 8; // values that the readers take at once
+    const long long span = 1000;
+    std::string groups;
+    long long n = 0;
+    for (int m = 2; m <= 2 * step + 1; m++)
+        for (int least = 0; least < m; least++)
+            for (int greatest = 0; greatest < m; greatest++) {
+                if (least == greatest) continue;
+                long long base = 10 * span * n++ - 1000000000;
+                groups += std::to_string(m);
+                for (int j = 0; j < m; j++)
+                    groups += " " + std::to_string(base + (j == least ? 0 : j == greatest ? span : span / 2));
+                groups += "\n";
+            }
+    for (long long k : {1, 2}) {
+        RunResult r = run(std::to_string(n) + " " + std::to_string(k) + "\n" + groups);
+        ASSERT_EQ(r.exitCode, 0) << r.describe();
+        EXPECT_EQ(r.out, std::to_string(k == 1 ? span : 11 * span) + "\n") << "k = " << k;
+    }
+}
+
 // A report's place counts every line feed before it (the line counting of
 // the input block, the same in every solver): runs of line feeds alone,
 // among spaces, and after carriage returns, of lengths around what the
