@@ -978,9 +978,10 @@ static inline const char* readWindows(const char* p, const char* dataEnd, GroupP
 #endif
 
 // Reads the n groups and reduces each to its least and greatest value as its
-// values are parsed; the values are never stored. Hands every token's state
-// to keep.take (see takeToken). keep.room() is called before each token or
-// batch of windows (at most `batch` tokens).
+// values are parsed; the values are never stored. Hands keep.take the state
+// of each token read a token at a time (see takeToken), and that of each
+// group closed among the windows, as its closing token would. keep.room() is
+// called before each token or batch of windows (at most `batch` tokens).
 template <class Keep>
 static void reduceGroups(int n, Keep& keep)
 {
@@ -1016,9 +1017,9 @@ struct LeastOwn {
 };
 
 // For k >= 2: the pairs of the groups with values (packPair) in words.
-// Every token writes the pair of its group at the end, and a group closed by
-// a value keeps it, so that nothing branches on where groups end; room()
-// keeps room for a batch of windows.
+// Every take writes the pair of its group at the end, and one that closes a
+// group with values keeps it, so that nothing branches on where groups end;
+// room() keeps room for a batch of windows (a take a token at most).
 // The ranges of the pairs' keys are taken at each room(), over the pairs kept
 // since the last, while they are in the cache, and at last by addRanges().
 struct PairList {
