@@ -19,7 +19,8 @@
 // Reading: on x86-64 the tokens are found 64 bytes at a time (the blanks and
 // digits of a window as bits, SSE2) and parsed 16 digits at a time, and the
 // groups are taken one step a group, eight values at a time without a branch;
-// elsewhere, and at the ends of the reading buffer, a token at a time. The reports for bad input come from the general reader either way.
+// elsewhere, and at the ends of the reading buffer, a token at a time. The
+// reports for bad input come from the general reader either way.
 // Time O(input + n): reading is linear in the input; each radix sort is one
 // pass over the pairs by a top digit and two or three passes within each
 // bucket, which stays in the cache; the sweep moves one rank pointer at most n
@@ -808,27 +809,6 @@ static inline unsigned windowNumbers(const char* q, uint64_t starts, uint64_t en
     return count;
 }
 
-// Reads tokens as readToken does, a window of 64 bytes at a time from p on,
-// until group n is reached, as long as whole windows lie before dataEnd, up
-// to `batch` tokens. p is a blank or the first byte of a token, and 16 bytes
-// into inBuf at least. Returns where reading goes on: the blank after the
-// last token taken, or, when none was, the first byte after p that is not a
-// blank (or the first within 64 bytes of dataEnd). Sets slow when the token
-// there (after blanks) is for readToken instead. The start of the last token
-// read (readItem's token) is not kept: it is only asked for by readIntAt's
-// reports, which find it again first.
-//
-// A window takes the tokens that end inside it that are an optional '-' and
-// 1 to 16 digits (in bits: every byte of a token is a digit, but a '-' that
-// starts one and is followed by a digit; no 17 digits in a row); the first
-// one that is not, and every one after it, are left to readToken. The next
-// window starts after the last token taken. First the numbers of all the
-// windows, then the groups: each loop keeps its few values in registers. The
-// numbers are parsed without a test of their range, which is checked once
-// before any is taken: when a number is out of range, or a count turns out
-// negative, the tokens are left to readToken.
-static const unsigned batch = 128;
-
 // The signed least of each lane of a and b (SSE2 has no such instruction).
 static inline __m128i leastOf(__m128i a, __m128i b)
 {
@@ -870,6 +850,27 @@ static inline void foldValues(const int32_t* v, size_t m, uint32_t& smallest, ui
     smallest = std::min(smallest, keyOf(leastValue));
     largest = std::max(largest, keyOf(~greatestNot));
 }
+
+// Reads tokens as readToken does, a window of 64 bytes at a time from p on,
+// until group n is reached, as long as whole windows lie before dataEnd, up
+// to `batch` tokens. p is a blank or the first byte of a token, and 16 bytes
+// into inBuf at least. Returns where reading goes on: the blank after the
+// last token taken, or, when none was, the first byte after p that is not a
+// blank (or the first within 64 bytes of dataEnd). Sets slow when the token
+// there (after blanks) is for readToken instead. The start of the last token
+// read (readItem's token) is not kept: it is only asked for by readIntAt's
+// reports, which find it again first.
+//
+// A window takes the tokens that end inside it that are an optional '-' and
+// 1 to 16 digits (in bits: every byte of a token is a digit, but a '-' that
+// starts one and is followed by a digit; no 17 digits in a row); the first
+// one that is not, and every one after it, are left to readToken. The next
+// window starts after the last token taken. First the numbers of all the
+// windows, then the groups: each loop keeps its few values in registers. The
+// numbers are parsed without a test of their range, which is checked once
+// before any is taken: when a number is out of range, or a count turns out
+// negative, the tokens are left to readToken.
+static const unsigned batch = 128;
 
 template <class Keep>
 static inline const char* readWindows(const char* p, const char* dataEnd, GroupPlace& place, int n, Keep& keep,
