@@ -643,10 +643,10 @@ static inline long long readItem(const char*& p, const char*& token, long long l
 }
 
 // Where the reading of the groups stands: group i is being read, with count
-// values, done of them read so far; when done = count its count comes next,
-// and then countNext is all ones and valueNext 0 (the other way round
-// otherwise). smallest and largest are the keys (keyOf) of its values read
-// so far.
+// values, done of them read so far, smallest and largest the keys (keyOf) of
+// those values. When its count comes next, countNext is all ones and
+// valueNext 0 (the other way round otherwise), and the other fields are not
+// read: that count sets them all (takeToken).
 struct GroupPlace {
     int i = 0;
     uint32_t count = 0, done = 0;
@@ -962,11 +962,6 @@ static inline const char* readWindows(const char* p, const char* dataEnd, GroupP
         return p;
     }
     g.i = i;
-    if (!open) {
-        g.count = g.done = 0;
-        g.smallest = UINT32_MAX;
-        g.largest = 0;
-    }
     g.countNext = open ? 0 : ~uint32_t(0);
     g.valueNext = ~g.countNext;
     place = g;
