@@ -53,7 +53,7 @@ const std::string pelmoraError = "pelmora: pelmora.in:1:3: K: expected an intege
 const std::string derived = "4 17 18 23\n"; // path's line of four derived values
 const std::string pathError = "path: path.in:1:1: x1: expected an integer, found end of file\n";
 
-TEST(Judge, RunsOfEachTask)
+TEST(CleanRun, RunsOfEachTask)
 {
     const std::vector<Case> cases = {
         // pelmora: one signed integer line
