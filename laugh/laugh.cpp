@@ -11,11 +11,14 @@ static const char* const outName = "laugh.out";
 [[noreturn]] void checkFailed(const char* condition, int line);
 void checkLength(long long wordLength, int n) { if (wordLength != n) checkFailed("(int)s.size() == n", __LINE__); } // stays on line 12: the report names it
 
-// The pragma at the top: GCC at -O2, as judges build, left the word scan up to
-// a quarter slower than at -O3 in most paired runs, so the whole file, headers
-// included, asks for -O3 (clang has no such pragma; before the includes is the
-// only place where it speeds the scan up). The includes come after
-// checkLength, which must stay on line 12.
+// The pragma at the top: GCC at -O2, as judges build, left the word scan
+// slower than at -O3 (bench/README.md, "Measurements behind the code"), so the
+// whole file, headers included, asks for -O3 (clang has no such pragma; before
+// the includes is the only place where it speeds the scan up). The includes
+// come after checkLength, which must stay on line 12.
+// The file: the shared blocks check, input and helpers (the same in every file
+// that carries them) come next; laugh's own code begins at
+// "// ---- The longest alternating run ----".
 #include <cerrno>
 #include <climits>
 #include <cstdio>

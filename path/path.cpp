@@ -3,6 +3,8 @@
 // to stderr, and prints (m / 2 + 1) * ((m + 1) / 2 + 1) for m, the least of
 // them (divisions truncate toward zero). Values that would leave the signed
 // 64-bit range are reported, never wrapped. Time and memory O(1).
+// The file: the shared input block (the same in every solver) comes first;
+// path's own code begins at "// ---- The formula ----".
 #include <algorithm>
 #include <cerrno>
 #include <climits>

@@ -25,13 +25,15 @@
 // pass over the pairs by a top digit and two or three passes within each
 // bucket, which stays in the cache; the sweep moves one rank pointer at most n
 // places.
-// Memory: for k = 1 none per group; for k >= 2, per group with values, 8 bytes
-// for its pair, 8 for the pairs in the order of their ranks (whose first half
+// Memory: for k = 1 none per group; for k >= 2, per group (empty ones too), 8
+// bytes for its pair, 8 for the pairs in the order of their ranks (whose first half
 // then holds the greatest value of each rank) and a bit, each array from
 // 128 KiB up in whole 2 MiB pages, and room for the largest bucket of a sort.
 // Judges build with -O2, at which GCC left this program slower than at -O3
 // (bench/README.md, "Measurements behind the code"), so the whole file,
 // headers included, asks for -O3. Clang has no such pragma.
+// The file: the shared blocks input and helpers (the same in every file that
+// carries them) come first; pencils' own code begins at "// ---- Memory ----".
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC optimize("O3")
 #endif
