@@ -25,10 +25,13 @@
 // pass over the pairs by a top digit and two or three passes within each
 // bucket, which stays in the cache; the sweep moves one rank pointer at most n
 // places.
-// Memory: for k = 1 none per group; for k >= 2, per group (empty ones too), 8
-// bytes for its pair, 8 for the pairs in the order of their ranks (whose first half
-// then holds the greatest value of each rank) and a bit, each array from
-// 128 KiB up in whole 2 MiB pages, and room for the largest bucket of a sort.
+// Memory: for k = 1 none per group; for k >= 2, 8 bytes per group, empty ones
+// too, for the pairs (the array is sized from the count of groups before the
+// values arrive; only groups with values keep a pair in it), and per group with
+// values 8 for the pairs in the order of their ranks (whose first half then
+// holds the greatest value of each rank) and a bit, each array from 128 KiB up
+// in whole 2 MiB pages, and a temporary array as large as the largest bucket
+// of a sort.
 // Judges build with -O2, at which GCC left this program slower than at -O3
 // (bench/README.md, "Measurements behind the code"), so the whole file,
 // headers included, asks for -O3. Clang has no such pragma.
@@ -978,7 +981,7 @@ static inline const char* readWindows(const char* p, const char* dataEnd, GroupP
 // Reads the n groups and reduces each to its least and greatest value as its
 // values are parsed; the values are never stored. Hands keep.take the state
 // of each token read a token at a time (see takeToken), and that of each
-// group closed among the windows, as its closing token would. keep.room() is
+// group closed among the windows, as its closing token would. keep.reserve() is
 // called before each token or batch of windows (at most `batch` tokens).
 template <class Keep>
 static void reduceGroups(int n, Keep& keep)
@@ -987,7 +990,7 @@ static void reduceGroups(int n, Keep& keep)
     const char* p = inBuf + inPos;
     const char* token = inBuf + inToken;
     while (g.i < n) {
-        keep.room();
+        keep.reserve();
 #if defined(PENCILS_WINDOWS)
         if (p - inBuf >= 16 && inBuf + inLen - p >= 64) {
             bool slow;
@@ -1007,7 +1010,7 @@ static void reduceGroups(int n, Keep& keep)
 // group offers all ones, which never wins.
 struct LeastOwn {
     uint32_t least = uint32_t(noChoice);
-    void room() {}
+    void reserve() {}
     void take(uint32_t closes, uint32_t countMask, uint32_t smallest, uint32_t largest)
     {
         least = std::min(least, ((largest - smallest) & ~countMask) | (closes - 1));
@@ -1017,11 +1020,12 @@ struct LeastOwn {
 // For k >= 2: the pairs of the groups with values (packPair) in words.
 // Every take writes the pair of its group at the end, and one that closes a
 // group with values keeps it, so that nothing branches on where groups end;
-// room() keeps room for a batch of windows (a take a token at most).
-// The ranges of the pairs' keys are taken at each room(), over the pairs kept
-// since the last, while they are in the cache, and at last by addRanges().
+// reserve() makes sure that the words hold reserveAhead pairs past the last
+// kept, enough for a batch of windows (a take a token at most). The ranges of
+// the pairs' keys are taken at each reserve(), over the pairs kept since the
+// last, while they are in the cache, and at last by addRanges().
 struct PairList {
-    static const size_t roomAhead = 256;
+    static const size_t reserveAhead = 256;
     LargeArray<uint64_t>* words;
     uint64_t* data;
     size_t size = 0, ranged = 0; // the pairs [0, ranged) are in the ranges
@@ -1034,11 +1038,11 @@ struct PairList {
             smallestKeys.add(uint32_t(data[ranged]));
         }
     }
-    void room()
+    void reserve()
     {
         addRanges();
-        if (words->size() - size < roomAhead) {
-            words->resize(std::max(2 * words->size(), size + roomAhead));
+        if (words->size() - size < reserveAhead) {
+            words->resize(std::max(2 * words->size(), size + reserveAhead));
             data = words->data();
         }
     }
@@ -1115,7 +1119,7 @@ static void countsToStarts(std::vector<size_t>& count)
 }
 
 // The second stage: sorts each bucket [start[b], start[b + 1]) of words by the
-// bits below the top digit, passing through temp, which has room for the
+// bits below the top digit, passing through temp, which is as large as the
 // largest bucket (and stays in the cache from one bucket to the next), and
 // hands each sorted bucket to done(sorted, size, first) at once, while it is
 // in the cache: sorted holds it (in words, or in temp), first is its place
@@ -1218,12 +1222,12 @@ struct Largest {
 struct Sweep {
     Largest largest;
     uint32_t smallestLeast; // the words hold key of smallest less this
-    size_t room, kept = 0, top = 0;
+    size_t wanted, kept = 0, top = 0; // wanted = k - 1: the words kept before a candidate
     LargeArray<uint64_t> met; // bit r % 64 of met[r / 64]: rank r met
     long long best = noChoice;
 
     Sweep(Largest l, uint32_t least, size_t n, int k)
-        : largest(l), smallestLeast(least), room(size_t(k - 1)), met(n / 64 + 1, 0)
+        : largest(l), smallestLeast(least), wanted(size_t(k - 1)), met(n / 64 + 1, 0)
     {
     }
 
@@ -1238,7 +1242,7 @@ struct Sweep {
         size_t i = size, top = this->top;
         long long best = this->best;
         uint64_t* met = this->met.data();
-        for (; i > 0 && kept < room; ++kept) { // the first k - 1 words form no candidate
+        for (; i > 0 && kept < wanted; ++kept) { // the first k - 1 words form no candidate
             size_t r = uint32_t(words[--i]);
             met[r / 64] |= uint64_t(1) << (r % 64);
             top = std::max(top, r);
@@ -1335,7 +1339,7 @@ int main()
             reduceGroups(n, own);
             best = (long long)own.least;
         } else if (k >= 2 && k <= n) {
-            LargeArray<uint64_t> pairs(initialRoom(n, 2) + PairList::roomAhead); // the room ahead of the last group too
+            LargeArray<uint64_t> pairs(initialRoom(n, 2) + PairList::reserveAhead); // the reserve past the last group too
             PairList list(pairs);
             reduceGroups(n, list);
             pairs.resize(list.size);
