@@ -590,6 +590,34 @@ TEST_F(Pencils, TestShapesAreValidAndMatchBruteForce)
     std::filesystem::remove(scratch);
 }
 
+// The validator's limit on all the values is on their sum over the groups:
+// 2 * 10^6 values in three groups pass, one more is rejected at the count that
+// passes the limit. (Its table of small inputs, validator_cases.txt, cannot
+// hold inputs this large.)
+TEST_F(Pencils, ValidatorLimitsTheCountsSum)
+{
+    const std::string scratch = (std::filesystem::temp_directory_path() / "pencils-sum.in").string();
+    for (int extra : {0, 1}) {
+        std::string input = "3 2\n1999990";
+        for (int j = 0; j < 1999990; j++) input += " 7";
+        for (int m : {5, 5 + extra}) {
+            input += "\n" + std::to_string(m);
+            for (int j = 0; j < m; j++) input += " -5";
+        }
+        input += "\n";
+        { std::ofstream(scratch, std::ios::binary) << input; }
+        Ran validated = runWithArguments(PENCILS_VALIDATE, {}, scratch);
+        if (extra == 0) {
+            EXPECT_EQ(validated.status, 42) << validated.err;
+        } else {
+            EXPECT_EQ(validated.status, 43);
+            EXPECT_EQ(validated.err, "validate: stdin:4:1: count of group 2: the counts add up to 2000001, more than "
+                                     "2000000\n");
+        }
+    }
+    std::filesystem::remove(scratch);
+}
+
 // In the release configuration, also a build with a reading buffer of 256
 // bytes: just room for the readers' 64-byte windows, so that short inputs too
 // go through them, and meet the buffer's end among them.
