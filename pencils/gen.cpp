@@ -1,5 +1,5 @@
 // pencils_gen <seed> [spelled | large | half|one <values> [mixed|9digit|wide|small]
-//                    | list <k> <group>... | groups <n> <k> <mlo> <mhi> <vlo> <vhi> [<width>]]:
+//                    | list <k> [<m> <value>...]... | groups <n> <k> <mlo> <mhi> <vlo> <vhi> [<width>]]:
 // prints one pencils input.
 // With only a seed: the small case the differential test uses for that seed;
 // spelled: the same case with its numbers and blanks spelled in other ways
@@ -7,8 +7,9 @@
 // the large case the reference test uses for that seed (largePencilsCase).
 // With a shape: <values> values in groups, k = n / 2 (half) or k = 1 (one);
 // the values (gen.h, writeLargePencils) are mixed unless named.
-// list: the groups given, each its values joined by commas ("3,1,2") or the
-// word "empty"; the seed is not used. groups: n random groups of mlo to mhi
+// list: k and the groups given as the input holds them, each its count m and
+// its m values ("list 2 3 3 1 2 0": k = 2, the groups {3, 1, 2} and {}); the
+// seed is not used. groups: n random groups of mlo to mhi
 // values from [vlo, vhi], each group within <width> of its own centre when a
 // width is given (gen.h, writeRandomGroups), at most 10^6 groups and
 // n * mhi <= 2 * 10^6 values.
@@ -28,7 +29,7 @@
 
 static const char* const usage =
     "usage: pencils_gen <seed> [spelled | large | half|one <values> [mixed|9digit|wide|small]"
-    " | list <k> <group>... | groups <n> <k> <mlo> <mhi> <vlo> <vhi> [<width>]]\n";
+    " | list <k> [<m> <value>...]... | groups <n> <k> <mlo> <mhi> <vlo> <vhi> [<width>]]\n";
 
 // Whether text is wholly a decimal integer (an optional '-', then 1 to 18
 // digits) within [lo, hi]; sets value.
@@ -51,34 +52,21 @@ static bool seedArg(const char* text, uint64_t& seed)
     return errno == 0;
 }
 
-// One group of a list: "empty", or values joined by single commas.
-static bool groupArg(const char* text, std::vector<int>& group)
-{
-    group.clear();
-    if (strcmp(text, "empty") == 0) return true;
-    std::string word(text);
-    size_t from = 0;
-    while (true) {
-        size_t comma = word.find(',', from);
-        std::string token = word.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
-        long long v;
-        if (!integerArg(token.c_str(), INT_MIN, INT_MAX, v)) return false;
-        group.push_back(int(v));
-        if (comma == std::string::npos) return true;
-        from = comma + 1;
-    }
-}
-
-// The list shape's case, from argv[3] (k) on; false when an argument is bad.
+// The list shape's case, from argv[3] (k) on; false when an argument is bad
+// (a count that is not a number from 0 on, or fewer values than it says).
 static bool listCase(int argc, char** argv, PencilsCase& c)
 {
-    long long k, values = 0;
-    if (argc < 4 || !integerArg(argv[3], INT_MIN, INT_MAX, k) || argc - 4 > pencilsMaxGroups) return false;
+    long long k, m = 0, v, values = 0;
+    if (argc < 4 || !integerArg(argv[3], INT_MIN, INT_MAX, k)) return false;
     c.k = int(k);
-    for (int i = 4; i < argc; i++) {
+    for (int i = 4; i < argc; i += int(m) + 1) {
+        if (!integerArg(argv[i], 0, argc - i - 1, m) || (long long)c.groups.size() == pencilsMaxGroups) return false;
+        values += m;
         c.groups.emplace_back();
-        if (!groupArg(argv[i], c.groups.back())) return false;
-        values += (long long)c.groups.back().size();
+        for (int j = i + 1; j <= i + int(m); j++) {
+            if (!integerArg(argv[j], INT_MIN, INT_MAX, v)) return false;
+            c.groups.back().push_back(int(v));
+        }
     }
     return values <= pencilsMaxValues;
 }

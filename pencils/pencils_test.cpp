@@ -499,9 +499,11 @@ TEST_F(Pencils, GeneratorRejectsBadArguments)
         {"1", "nope"}, {"1", "spelled", "2"}, {"1", "large", "large"},                  // the shape
         {"1", "half"}, {"1", "half", "x"}, {"1", "half", "-1"}, {"1", "one", "1000000001"},
         {"1", "half", "5", "tiny"}, {"1", "half", "5", "small", "6"},
-        {"1", "list"}, {"1", "list", "x"}, {"1", "list", "2147483648"}, {"1", "list", "-2147483649", "5"},
-        {"1", "list", "1", "1,,2"}, {"1", "list", "1", "1,"}, {"1", "list", "1", ",1"}, {"1", "list", "1", "+1"},
-        {"1", "list", "1", "2147483648"}, {"1", "list", "1", "1 2"}, {"1", "list", "1", ""},
+        {"1", "list"}, {"1", "list", "x"}, {"1", "list", "2147483648"}, {"1", "list", "-2147483649", "0"},
+        {"1", "list", "1", "-1"}, {"1", "list", "1", "x"}, {"1", "list", "1", ""},      // a count
+        {"1", "list", "1", "2"}, {"1", "list", "1", "2", "5"}, {"1", "list", "1", "1", "5", "1"}, // values missing
+        {"1", "list", "1", "1", "+5"}, {"1", "list", "1", "1", "2147483648"}, {"1", "list", "1", "1", "5x"},
+        {"1", "list", "1", "1", "5", "x"},
         {"1", "groups", "3", "1", "0", "2", "0"},                        // too few
         {"1", "groups", "3", "1", "0", "2", "0", "9", "1", "1"},         // too many
         {"1", "groups", "-1", "1", "0", "2", "0", "9"},                  // n below 0
@@ -557,11 +559,11 @@ TEST_F(Pencils, TestShapesAreValidAndMatchBruteForce)
         if (rng.chance(1, 3)) {
             args.insert(args.end(), {"list", std::to_string(rng.between(-1, n + 1))});
             for (long long i = 0; i < n; i++) {
-                std::string group;
-                for (long long m = rng.between(0, 3), j = 0; j < m; j++)
-                    group += (j ? "," : "") + std::to_string(rng.chance(1, 4) ? (rng.chance(1, 2) ? INT_MIN : INT_MAX)
-                                                                              : rng.between(-20, 20));
-                args.push_back(group.empty() ? "empty" : group);
+                long long m = rng.between(0, 3);
+                args.push_back(std::to_string(m));
+                for (long long j = 0; j < m; j++)
+                    args.push_back(std::to_string(rng.chance(1, 4) ? (rng.chance(1, 2) ? INT_MIN : INT_MAX)
+                                                                   : rng.between(-20, 20)));
             }
         } else if (rng.chance(1, 4)) {
             args.insert(args.end(), {rng.chance(1, 2) ? "half" : "one", std::to_string(rng.between(0, 30))});
