@@ -255,3 +255,50 @@ inline void writeLargePencils(Rng& rng, long long values, bool kIsOne, FILE* out
         fwrite(line.data(), 1, line.size(), out);
     }
 }
+
+// The limits of a test and of the validator: at most 10^6 groups, whose
+// counts add up to at most 2 * 10^6.
+const long long pencilsMaxGroups = 1000000, pencilsMaxValues = 2000000;
+
+// Writes a case to out in the exact layout: "n k", then one line a group,
+// its count and its values, single blanks between them.
+inline void writePencilsCase(const PencilsCase& c, FILE* out)
+{
+    fprintf(out, "%zu %d\n", c.groups.size(), c.k);
+    std::string line;
+    for (const std::vector<int>& group : c.groups) {
+        line = std::to_string(group.size());
+        for (int x : group) line += ' ' + std::to_string(x);
+        line += '\n';
+        fwrite(line.data(), 1, line.size(), out);
+    }
+}
+
+// Random groups: n groups of mlo to mhi values each (uniform), k as given.
+// Without a width the values are uniform in [vlo, vhi]; with one, each group
+// draws a centre c in [vlo, vhi - width] and its values in [c, c + width], so
+// that the groups are narrow and a choice of many of them can still have a
+// spread under the cap. The caller keeps 0 <= mlo <= mhi, vlo <= vhi and
+// 0 <= width <= vhi - vlo.
+struct PencilsGroupsShape {
+    long long n = 0, k = 0, mlo = 0, mhi = 0, vlo = 0, vhi = 0;
+    long long width = -1; // -1: none
+};
+
+inline void writeRandomGroups(Rng& rng, const PencilsGroupsShape& s, FILE* out)
+{
+    fprintf(out, "%lld %lld\n", s.n, s.k);
+    std::string line;
+    for (long long i = 0; i < s.n; i++) {
+        long long m = rng.between(s.mlo, s.mhi);
+        long long lo = s.vlo, hi = s.vhi;
+        if (s.width >= 0) {
+            lo = rng.between(s.vlo, s.vhi - s.width);
+            hi = lo + s.width;
+        }
+        line = std::to_string(m);
+        for (long long j = 0; j < m; j++) line += ' ' + std::to_string(rng.between(lo, hi));
+        line += '\n';
+        fwrite(line.data(), 1, line.size(), out);
+    }
+}

@@ -6,11 +6,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -434,6 +444,180 @@ TEST_P(PencilsBuild, InputThroughAPipe)
         EXPECT_NE(r.err.find("expected an integer, found end of file"), std::string::npos) << input << r.err;
         EXPECT_LT(r.maxRssKiB, 1024 * 1024) << input << ": memory was taken for the declared count";
     }
+}
+
+// A program run with arguments, its stdin from a file: its exit status (-1
+// when it did not exit normally), stdout and stderr.
+struct Ran {
+    int status = -1;
+    std::string out, err;
+};
+
+Ran runWithArguments(const std::string& exe, const std::vector<std::string>& args, const std::string& in = "/dev/null")
+{
+    namespace fs = std::filesystem;
+    std::string dirTemplate = (fs::temp_directory_path() / "pencils-args-XXXXXX").string();
+    if (!mkdtemp(dirTemplate.data())) return {};
+    fs::path dir = dirTemplate, outPath = dir / "out", errPath = dir / "err";
+    pid_t pid = fork();
+    if (pid == 0) {
+        int fdIn = open(in.c_str(), O_RDONLY), fdOut = open(outPath.c_str(), O_WRONLY | O_CREAT, 0600),
+            fdErr = open(errPath.c_str(), O_WRONLY | O_CREAT, 0600);
+        if (fdIn < 0 || fdOut < 0 || fdErr < 0 || dup2(fdIn, 0) < 0 || dup2(fdOut, 1) < 0 || dup2(fdErr, 2) < 0) _exit(127);
+        std::vector<char*> argv{const_cast<char*>(exe.c_str())};
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(exe.c_str(), argv.data());
+        _exit(127);
+    }
+    Ran ran;
+    int status = 0;
+    if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) ran.status = WEXITSTATUS(status);
+    auto slurp = [](const fs::path& path) {
+        std::ifstream file(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    ran.out = slurp(outPath);
+    ran.err = slurp(errPath);
+    fs::remove_all(dir);
+    return ran;
+}
+
+std::string joined(const std::vector<std::string>& args)
+{
+    std::string line = "pencils_gen";
+    for (const std::string& a : args) line += " [" + a + "]";
+    return line;
+}
+
+// A mistyped command line of a test plan must not write a test: each bad one
+// gets the usage line and status 2, and nothing on stdout.
+TEST_F(Pencils, GeneratorRejectsBadArguments)
+{
+    const std::vector<std::vector<std::string>> bad = {
+        {}, {"--help"}, {""}, {"x"}, {"-1"}, {"+1"}, {"1x"}, {"18446744073709551616"}, // the seed
+        {"1", "nope"}, {"1", "spelled", "2"}, {"1", "large", "large"},                  // the shape
+        {"1", "half"}, {"1", "half", "x"}, {"1", "half", "-1"}, {"1", "one", "1000000001"},
+        {"1", "half", "5", "tiny"}, {"1", "half", "5", "small", "6"},
+        {"1", "list"}, {"1", "list", "x"}, {"1", "list", "2147483648"}, {"1", "list", "-2147483649", "0"},
+        {"1", "list", "1", "-1"}, {"1", "list", "1", "x"}, {"1", "list", "1", ""},      // a count
+        {"1", "list", "1", "2"}, {"1", "list", "1", "2", "5"}, {"1", "list", "1", "1", "5", "1"}, // values missing
+        {"1", "list", "1", "1", "+5"}, {"1", "list", "1", "1", "2147483648"}, {"1", "list", "1", "1", "5x"},
+        {"1", "list", "1", "1", "5", "x"},
+        {"1", "groups", "3", "1", "0", "2", "0"},                        // too few
+        {"1", "groups", "3", "1", "0", "2", "0", "9", "1", "1"},         // too many
+        {"1", "groups", "-1", "1", "0", "2", "0", "9"},                  // n below 0
+        {"1", "groups", "1000001", "1", "0", "0", "0", "9"},             // n above 10^6
+        {"1", "groups", "1000000", "1", "0", "3", "0", "9"},             // n * mhi above 2 * 10^6
+        {"1", "groups", "1", "1", "0", "2000001", "0", "9"},
+        {"1", "groups", "3", "2147483648", "0", "2", "0", "9"},          // k beyond 32 bits
+        {"1", "groups", "3", "1", "2", "1", "0", "9"},                   // mhi below mlo
+        {"1", "groups", "3", "1", "-1", "2", "0", "9"},
+        {"1", "groups", "3", "1", "0", "2", "9", "0"},                   // vhi below vlo
+        {"1", "groups", "3", "1", "0", "2", "-2147483649", "0"},
+        {"1", "groups", "3", "1", "0", "2", "0", "9", "10"},             // width beyond the range
+        {"1", "groups", "3", "1", "0", "2", "0", "9", "-1"},
+    };
+    for (const std::vector<std::string>& args : bad) {
+        Ran ran = runWithArguments(PENCILS_GEN, args);
+        EXPECT_EQ(ran.status, 2) << joined(args);
+        EXPECT_EQ(ran.out, "") << joined(args);
+        EXPECT_EQ(ran.err.rfind("usage: pencils_gen <seed> ", 0), 0u) << joined(args) << ": " << ran.err;
+        EXPECT_EQ(std::count(ran.err.begin(), ran.err.end(), '\n'), 1) << joined(args) << ": " << ran.err;
+    }
+}
+
+// The groups of an input in the exact layout.
+PencilsCase caseOf(const std::string& input)
+{
+    std::istringstream in(input);
+    PencilsCase c;
+    long long n = 0;
+    in >> n >> c.k;
+    c.groups.resize(size_t(n));
+    for (std::vector<int>& group : c.groups) {
+        size_t m = 0;
+        in >> m;
+        group.resize(m);
+        for (int& x : group) in >> x;
+    }
+    return c;
+}
+
+// The shapes that write tests (list and groups, and half and one) write the
+// exact layout, which the validator accepts, and the solver answers their
+// small cases as the brute force does: random shapes' arguments from fixed
+// seeds, with their values at the ends of the 32-bit range, narrow groups,
+// empty groups and k beyond its ends.
+TEST_F(Pencils, TestShapesAreValidAndMatchBruteForce)
+{
+    const std::string scratch = (std::filesystem::temp_directory_path() / "pencils-shape.in").string();
+    for (uint64_t seed = 1; seed <= 150; seed++) {
+        Rng rng(seed);
+        std::vector<std::string> args = {std::to_string(seed)};
+        long long n = rng.between(0, 9);
+        if (rng.chance(1, 3)) {
+            args.insert(args.end(), {"list", std::to_string(rng.between(-1, n + 1))});
+            for (long long i = 0; i < n; i++) {
+                long long m = rng.between(0, 3);
+                args.push_back(std::to_string(m));
+                for (long long j = 0; j < m; j++)
+                    args.push_back(std::to_string(rng.chance(1, 4) ? (rng.chance(1, 2) ? INT_MIN : INT_MAX)
+                                                                   : rng.between(-20, 20)));
+            }
+        } else if (rng.chance(1, 4)) {
+            args.insert(args.end(), {rng.chance(1, 2) ? "half" : "one", std::to_string(rng.between(0, 30))});
+            if (rng.chance(1, 2)) args.push_back(rng.chance(1, 2) ? "wide" : "small");
+        } else {
+            static const long long ends[][2] = {{-5, 5}, {INT_MIN, INT_MAX}, {INT_MIN, INT_MIN + 3}, {INT_MAX - 3, INT_MAX},
+                                                {-1000000000, 1000000000}};
+            const long long* range = ends[rng.between(0, 4)];
+            long long mlo = rng.between(0, 2), mhi = rng.between(mlo, 4);
+            args.insert(args.end(), {"groups", std::to_string(n), std::to_string(rng.between(-1, n + 1)),
+                                     std::to_string(mlo), std::to_string(mhi), std::to_string(range[0]),
+                                     std::to_string(range[1])});
+            if (rng.chance(1, 2)) args.push_back(std::to_string(rng.between(0, std::min<long long>(range[1] - range[0], 100))));
+        }
+        Ran gen = runWithArguments(PENCILS_GEN, args);
+        ASSERT_EQ(gen.status, 0) << joined(args) << ": " << gen.err;
+        { std::ofstream(scratch, std::ios::binary) << gen.out; }
+        Ran validated = runWithArguments(PENCILS_VALIDATE, {}, scratch);
+        EXPECT_EQ(validated.status, 42) << joined(args) << ": " << validated.err << "\n" << gen.out;
+        PencilsCase c = caseOf(gen.out);
+        if (c.groups.size() > 16) continue; // beyond the brute force (half and one of many values)
+        RunResult r = run(gen.out);
+        ASSERT_EQ(r.exitCode, 0) << joined(args) << "\n" << r.describe();
+        EXPECT_EQ(r.out, std::to_string(brutePencils(c.groups, c.k)) + "\n") << joined(args) << "\n" << gen.out;
+    }
+    std::filesystem::remove(scratch);
+}
+
+// The validator's limit on all the values is on their sum over the groups:
+// 2 * 10^6 values in three groups pass, one more is rejected at the count that
+// passes the limit. (Its table of small inputs, validator_cases.txt, cannot
+// hold inputs this large.)
+TEST_F(Pencils, ValidatorLimitsTheCountsSum)
+{
+    const std::string scratch = (std::filesystem::temp_directory_path() / "pencils-sum.in").string();
+    for (int extra : {0, 1}) {
+        std::string input = "3 2\n1999990";
+        for (int j = 0; j < 1999990; j++) input += " 7";
+        for (int m : {5, 5 + extra}) {
+            input += "\n" + std::to_string(m);
+            for (int j = 0; j < m; j++) input += " -5";
+        }
+        input += "\n";
+        { std::ofstream(scratch, std::ios::binary) << input; }
+        Ran validated = runWithArguments(PENCILS_VALIDATE, {}, scratch);
+        if (extra == 0) {
+            EXPECT_EQ(validated.status, 42) << validated.err;
+        } else {
+            EXPECT_EQ(validated.status, 43);
+            EXPECT_EQ(validated.err, "validate: stdin:4:1: count of group 2: the counts add up to 2000001, more than "
+                                     "2000000\n");
+        }
+    }
+    std::filesystem::remove(scratch);
 }
 
 // In the release configuration, also a build with a reading buffer of 256

@@ -1,0 +1,67 @@
+// wrong answer: an empty group taken as the pair (1000000010, 0)
+// As if it held the values 1000000010 and 0: alone its spread is -1000000010,
+// and beside other groups it brings 0 into their spread.
+// Otherwise the plain method: pairs sorted by least, a multiset sweep.
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+#include <set>
+#include <utility>
+#include <vector>
+
+static const long long cap = 1000000010;
+
+static long long leastSpread(std::vector<std::pair<int, int>>& pairs, long long choose)
+{
+    std::sort(pairs.begin(), pairs.end());
+    std::multiset<int> kept;
+    long long best = cap;
+    for (size_t i = pairs.size(); i-- > 0;) {
+        auto [least, greatest] = pairs[i];
+        if ((long long)kept.size() == choose - 1) {
+            long long top = kept.empty() ? greatest : std::max(greatest, *kept.rbegin());
+            best = std::min(best, top - least);
+        }
+        kept.insert(greatest);
+        if ((long long)kept.size() == choose) kept.erase(std::prev(kept.end()));
+    }
+    return best;
+}
+
+int main()
+{
+#ifndef TASK_STDIO
+    if (!freopen("pencils.in", "r", stdin) || !freopen("pencils.out", "w", stdout)) {
+        fprintf(stderr, "cannot open pencils.in or pencils.out\n");
+        return 1;
+    }
+#endif
+    int n, k;
+    if (scanf("%d %d", &n, &k) != 2) {
+        fprintf(stderr, "cannot read n and k\n");
+        return 1;
+    }
+    std::vector<std::pair<int, int>> pairs;
+    for (int i = 0; i < n; i++) {
+        int m;
+        if (scanf("%d", &m) != 1) {
+            fprintf(stderr, "cannot read a count\n");
+            return 1;
+        }
+        int least = 1000000010, greatest = 0;
+        for (int j = 0; j < m; j++) {
+            int x;
+            if (scanf("%d", &x) != 1) {
+                fprintf(stderr, "cannot read a value\n");
+                return 1;
+            }
+            if (j == 0 || x < least) least = x;
+            if (j == 0 || x > greatest) greatest = x;
+        }
+        pairs.push_back({least, greatest});
+    }
+    long long best = cap;
+    if (k >= 1 && k <= n) best = leastSpread(pairs, k);
+    printf("%lld\n", best);
+    return 0;
+}
