@@ -141,11 +141,13 @@ inline SeatingCase largeSeatingCase(Rng& rng, const std::string& shape, int n, b
 // 2k+1 (the seats of one remainder mod gcd(n, 2k+1)) all 0 or all 1, so that
 // the counts leave every cycle open; "mixed" half of the cycles so, the
 // others random; "zeros" and "ones" every seat the same. damage then changes
-// the counts so that no seating fits, keeping each in 0..2k+1: "raise" adds
-// one to a count below 2k+1 (the counts then add up to no multiple of 2k+1,
-// as every seating's do, when k >= 1), "move" also takes one from another
-// count above 0 (their sum stays, the windows disagree); "" leaves them. A
-// damage that no count allows (ones to raise, zeros to lower) is left out.
+// the counts, keeping each in 0..2k+1: "raise" adds one to a count below
+// 2k+1, so that the counts add up to no multiple of 2k+1, as every seating's
+// do, and no seating fits when k >= 1; "move" also takes one from another
+// count above 0, so that their sum stays: mostly no seating fits, though a
+// raise and a drop 2k+1 places apart are what moving a one to the next seat
+// does; "" leaves them. A damage that no count allows (no count to raise, or
+// none to lower) is left out.
 inline SeatingCase shapedSeatingCase(Rng& rng, const std::string& seating, int n, int k, const std::string& damage)
 {
     SeatingCase t;
