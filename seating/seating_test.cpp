@@ -505,6 +505,44 @@ TEST_F(Seating, TestSetShapes)
     EXPECT_EQ(validated, 5 * 5 * 3);
 }
 
+// plain.cpp, the second solution, against the brute force: the same answer
+// as the solver gives (the greatest seating that fits, or "NO"), on the
+// differential test's small cases (varying white space, counts outside
+// 0..2k+1 among them, which fit no seating) and on the test set's shapes.
+TEST_F(Seating, PlainMatchesBruteForce)
+{
+    const char* const seatings[] = {"random", "cycles", "mixed", "zeros", "ones"};
+    const char* const damages[] = {"", "raise", "move"};
+    int yesAnswers = 0;
+    const uint64_t cases = 2000;
+    for (uint64_t seed = 1; seed <= cases; seed++) {
+        Rng rng(seed);
+        SeatingCase t;
+        std::string input, replay;
+        if (seed % 2) {
+            t = smallSeatingCase(rng);
+            input = seatingInput(t, rng);
+            replay = "seating_gen " + std::to_string(seed);
+        } else {
+            Rng pick(seed);
+            int n = int(pick.between(1, 16)), k = int(pick.between(0, (n - 1) / 2));
+            const char* seating = seatings[pick.between(0, 4)];
+            const char* damage = damages[pick.between(0, 2)];
+            t = shapedSeatingCase(rng, seating, n, k, damage);
+            input = std::to_string(n) + " " + std::to_string(k) + "\n";
+            for (int i = 0; i < n; i++) input += std::to_string(t.counts[i]) + (i + 1 < n ? " " : "\n");
+            replay = "seating_gen " + std::to_string(seed) + " " + seating + (*damage ? "-" : "") + damage + " " +
+                     std::to_string(n) + " " + std::to_string(k);
+        }
+        std::optional<std::vector<int>> expected = bruteSeating(t.n, t.k, t.counts);
+        RunResult r = runSolver(SEATING_PLAIN, "seating", input, differentialRunOptions(seed));
+        ASSERT_EQ(r.exitCode, 0) << "replay: " << replay << "\n" << r.describe();
+        ASSERT_EQ(r.out, expected ? yes(*expected) : "NO\n") << "replay: " << replay << "\ninput: " << input;
+        yesAnswers += bool(expected);
+    }
+    EXPECT_GT(yesAnswers, int(cases) / 3);
+}
+
 INSTANTIATE_TEST_SUITE_P(Seating, SeatingBuild, testing::ValuesIn(solverBuilds()));
 
 } // namespace
