@@ -135,3 +135,53 @@ inline SeatingCase largeSeatingCase(Rng& rng, const std::string& shape, int n, b
     if (no) t.counts[rng.between(0, n - 1)]++;
     return t;
 }
+
+// A case for the test set, of n seats and half-width k (0 <= k, 2k+1 <= n).
+// The seating: "random" every seat 0 or 1 alike; "cycles" every cycle of step
+// 2k+1 (the seats of one remainder mod gcd(n, 2k+1)) all 0 or all 1, so that
+// the counts leave every cycle open; "mixed" half of the cycles so, the
+// others random; "zeros" and "ones" every seat the same. damage then changes
+// the counts, keeping each in 0..2k+1: "raise" adds one to a count below
+// 2k+1, so that the counts add up to no multiple of 2k+1, as every seating's
+// do, and no seating fits when k >= 1; "move" also takes one from another
+// count above 0, so that their sum stays: mostly no seating fits, though a
+// raise and a drop 2k+1 places apart are what moving a one to the next seat
+// does; "" leaves them. A damage that no count allows (no count to raise, or
+// none to lower) is left out.
+inline SeatingCase shapedSeatingCase(Rng& rng, const std::string& seating, int n, int k, const std::string& damage)
+{
+    SeatingCase t;
+    t.n = n;
+    t.k = k;
+    int b = 2 * k + 1, c = std::gcd(n, b);
+    std::vector<int> cycleValue(c), constant(c);
+    for (int i = 0; i < c; i++) {
+        cycleValue[i] = int(rng.next() & 1);
+        constant[i] = seating == "cycles" || (seating == "mixed" && rng.chance(1, 2));
+    }
+    std::vector<int> seats(n);
+    for (int i = 0; i < n; i++) {
+        if (seating == "zeros" || seating == "ones") seats[i] = seating == "ones";
+        else seats[i] = constant[i % c] ? cycleValue[i % c] : int(rng.next() & 1);
+    }
+    t.counts = slidingCounts(seats, k);
+    // A random count that is not `unlike` (-1 when every count is), from a
+    // random place on.
+    auto someCountOtherThan = [&](int unlike, int besides) {
+        int from = int(rng.between(0, n - 1));
+        for (int j = 0; j < n; j++) {
+            int at = (from + j) % n;
+            if (t.counts[at] != unlike && at != besides) return at;
+        }
+        return -1;
+    };
+    if (damage == "raise" || damage == "move") {
+        int up = someCountOtherThan(b, -1);
+        if (up >= 0) t.counts[up]++;
+        if (damage == "move") {
+            int down = someCountOtherThan(0, up);
+            if (down >= 0) t.counts[down]--;
+        }
+    }
+    return t;
+}

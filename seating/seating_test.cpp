@@ -4,7 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
 
 // The solver's own functions, for the table of checkAnswer and the internal
 // check; its main is renamed so that gtest's main runs.
@@ -380,6 +387,160 @@ TEST_P(SeatingBuild, InputThroughAPipe)
     EXPECT_EQ(r.exitCode, 1) << r.describe();
     EXPECT_EQ(r.err, "seating: seating.in:3:1: counts[3]: expected an integer, found end of file\n");
     EXPECT_LT(r.maxRssKiB, 1024 * 1024) << "memory was taken for the declared count";
+}
+
+// A program run with arguments (each quoted for /bin/sh), stdin from a file
+// or /dev/null: its status (-1 when it did not exit normally), stdout and
+// stderr.
+struct Command {
+    int status = -1;
+    std::string out, err;
+};
+
+std::string readWhole(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+Command runProgram(const std::string& exe, const std::vector<std::string>& args, const std::string& stdinPath = "/dev/null")
+{
+    auto quote = [](const std::string& word) {
+        std::string quoted = "'";
+        for (char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        return quoted + "'";
+    };
+    // Names of this process's own: ctest runs the tests side by side.
+    std::string base = testing::TempDir() + "/seating_command_" + std::to_string(getpid());
+    std::string out = base + ".out", err = base + ".err";
+    std::string line = quote(exe);
+    for (const std::string& arg : args) line += " " + quote(arg);
+    int status = std::system((line + " <" + quote(stdinPath) + " >" + quote(out) + " 2>" + quote(err)).c_str());
+    Command c;
+    if (status != -1 && WIFEXITED(status)) c.status = WEXITSTATUS(status);
+    c.out = readWhole(out);
+    c.err = readWhole(err);
+    std::remove(out.c_str());
+    std::remove(err.c_str());
+    return c;
+}
+
+// Every mistyped command line gets the usage and status 2, and writes no
+// input; every form that the test plan, the benchmarks and the differential
+// tests use writes one.
+TEST_F(Seating, GeneratorCommandLines)
+{
+    const std::vector<std::vector<std::string>> bad = {
+        {}, {"--help"}, {"1", "--help"}, {"-h"}, {"x"}, {""}, {"-1"}, {"+1"}, {"1x"}, {"99999999999999999999"},
+        {"1", "foo", "5"}, {"1", "k1"}, {"1", "k1", "0"}, {"1", "k1", "100000001"}, {"1", "k1", "5", "1"},
+        {"1", "k1", "1e3"}, {"1", "k1-raise", "5"}, {"1", "random", "5"}, {"1", "random", "5", "3"},
+        {"1", "random", "5", "-1"}, {"1", "random", "0", "0"}, {"1", "random-no", "5", "1"},
+        {"1", "random", "5", "1", "1"}, {"1", "given"}, {"1", "given", "3", "1", "1", "1"},
+        {"1", "given", "3", "1", "1", "1", "1", "1"}, {"1", "given", "1", "0", "x"}, {"1", "given", "1", "1", "0"},
+    };
+    for (const std::vector<std::string>& args : bad) {
+        std::string shown;
+        for (const std::string& arg : args) shown += " \"" + arg + "\"";
+        Command c = runProgram(SEATING_GEN, args);
+        EXPECT_EQ(c.status, 2) << "seating_gen" << shown;
+        EXPECT_EQ(c.out, "") << "seating_gen" << shown;
+        EXPECT_NE(c.err.find("usage: seating_gen"), std::string::npos) << "seating_gen" << shown << ": " << c.err;
+    }
+    const std::vector<std::vector<std::string>> good = {
+        {"1"}, {"18446744073709551615"}, {"1", "k1", "5"}, {"1", "whole-no", "6"}, {"1", "random", "5", "2"},
+        {"1", "ones-move", "1", "0"}, {"1", "given", "1", "0", "1"}, {"1", "given", "3", "1", "-5", "2", "3"},
+    };
+    for (const std::vector<std::string>& args : good) {
+        Command c = runProgram(SEATING_GEN, args);
+        EXPECT_EQ(c.status, 0) << "seating_gen " << args.size() << " words: " << c.err;
+        EXPECT_NE(c.out, "");
+    }
+    EXPECT_EQ(runProgram(SEATING_GEN, {"1", "given", "3", "1", "-5", "2", "3"}).out, "3 1\n-5 2 3\n");
+}
+
+// The shapes of the test set on small circles: every count in 0..2k+1 and
+// the validator's layout; undamaged counts fit a seating, "raise" leaves
+// none (k >= 1), as the brute force finds. Each shape and damage at every
+// seed's own n and k.
+TEST_F(Seating, TestSetShapes)
+{
+    const char* const seatings[] = {"random", "cycles", "mixed", "zeros", "ones"};
+    const char* const damages[] = {"", "raise", "move"};
+    std::string path = testing::TempDir() + "/seating_shape_" + std::to_string(getpid()) + ".in";
+    int validated = 0;
+    for (uint64_t seed = 1; seed <= 40; seed++)
+        for (const char* seating : seatings)
+            for (const char* damage : damages) {
+                Rng pick(seed);
+                int n = int(pick.between(1, 14)), k = int(pick.between(0, (n - 1) / 2)), b = 2 * k + 1;
+                std::string shape = std::string(seating) + (*damage ? "-" : "") + damage;
+                std::string replay = "seating_gen " + std::to_string(seed) + " " + shape + " " + std::to_string(n) +
+                                     " " + std::to_string(k);
+                Rng rng(seed);
+                SeatingCase t = shapedSeatingCase(rng, seating, n, k, damage);
+                ASSERT_EQ(t.n, n) << replay;
+                ASSERT_EQ(int(t.counts.size()), n) << replay;
+                for (int x : t.counts) ASSERT_TRUE(x >= 0 && x <= b) << replay << ": count " << x;
+                std::optional<std::vector<int>> fits = bruteSeating(n, k, t.counts);
+                bool allOnes = std::count(t.counts.begin(), t.counts.end(), b) == n;
+                if (!*damage) {
+                    EXPECT_TRUE(fits) << replay;
+                }
+                if (std::string(damage) == "raise" && k >= 1 && !allOnes) {
+                    EXPECT_FALSE(fits) << replay;
+                }
+                if (seed % 8 == 0) { // the program writes the same, in the validator's layout
+                    Command gen = runProgram(SEATING_GEN, {std::to_string(seed), shape, std::to_string(n), std::to_string(k)});
+                    ASSERT_EQ(gen.status, 0) << replay << ": " << gen.err;
+                    std::string expected = std::to_string(n) + " " + std::to_string(k) + "\n";
+                    for (int i = 0; i < n; i++) expected += std::to_string(t.counts[i]) + (i + 1 < n ? " " : "\n");
+                    ASSERT_EQ(gen.out, expected) << replay;
+                    std::ofstream(path, std::ios::binary) << gen.out;
+                    Command v = runProgram(SEATING_VALIDATE, {}, path);
+                    EXPECT_EQ(v.status, 42) << replay << ": " << v.err;
+                    validated++;
+                }
+            }
+    std::remove(path.c_str());
+    EXPECT_EQ(validated, 5 * 5 * 3);
+}
+
+// plain.cpp, the second solution, against the brute force: the same answer
+// as the solver gives (the greatest seating that fits, or "NO"), on the
+// differential test's small cases (varying white space, counts outside
+// 0..2k+1 among them, which fit no seating) and on the test set's shapes.
+TEST_F(Seating, PlainMatchesBruteForce)
+{
+    const char* const seatings[] = {"random", "cycles", "mixed", "zeros", "ones"};
+    const char* const damages[] = {"", "raise", "move"};
+    int yesAnswers = 0;
+    const uint64_t cases = 2000;
+    for (uint64_t seed = 1; seed <= cases; seed++) {
+        Rng rng(seed);
+        SeatingCase t;
+        std::string input, replay;
+        if (seed % 2) {
+            t = smallSeatingCase(rng);
+            input = seatingInput(t, rng);
+            replay = "seating_gen " + std::to_string(seed);
+        } else {
+            Rng pick(seed);
+            int n = int(pick.between(1, 16)), k = int(pick.between(0, (n - 1) / 2));
+            const char* seating = seatings[pick.between(0, 4)];
+            const char* damage = damages[pick.between(0, 2)];
+            t = shapedSeatingCase(rng, seating, n, k, damage);
+            input = std::to_string(n) + " " + std::to_string(k) + "\n";
+            for (int i = 0; i < n; i++) input += std::to_string(t.counts[i]) + (i + 1 < n ? " " : "\n");
+            replay = "seating_gen " + std::to_string(seed) + " " + seating + (*damage ? "-" : "") + damage + " " +
+                     std::to_string(n) + " " + std::to_string(k);
+        }
+        std::optional<std::vector<int>> expected = bruteSeating(t.n, t.k, t.counts);
+        RunResult r = runSolver(SEATING_PLAIN, "seating", input, differentialRunOptions(seed));
+        ASSERT_EQ(r.exitCode, 0) << "replay: " << replay << "\n" << r.describe();
+        ASSERT_EQ(r.out, expected ? yes(*expected) : "NO\n") << "replay: " << replay << "\ninput: " << input;
+        yesAnswers += bool(expected);
+    }
+    EXPECT_GT(yesAnswers, int(cases) / 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seating, SeatingBuild, testing::ValuesIn(solverBuilds()));

@@ -1,0 +1,135 @@
+// validate: checks that one seating input, on stdin, keeps the task's limits
+// and its exact layout; exits 42 when it does and 43 when it does not, with one
+// line on stderr naming the item, its place and the rule it breaks:
+//   validate: stdin:1:3: k: 2k+1 = 5 exceeds n = 4
+// The layout: line 1 "n k"; line 2 the n counts counts[0] .. counts[n-1];
+// tokens separated by one blank, every line ended by a line feed, nothing
+// else. Limits: 1 <= n <= 2 * 10^6; k >= 0 and 2k+1 <= n; every count from 0
+// to 2k+1. Time O(input), memory the input.
+#include <cctype>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+// ---- validate: the same in every file that carries it ----
+// The input, read whole from stdin, and a cursor over it that knows the line
+// and column of the byte it stands on. Every reader takes the item's name for
+// its report; a report ends the program with status 43 (42 is a valid input).
+static std::string text;
+static size_t at = 0;
+static long long line = 1, column = 1;
+
+[[noreturn]] static void rejectAt(long long l, long long c, const std::string& item, const std::string& why)
+{
+    fprintf(stderr, "validate: stdin:%lld:%lld: %s: %s\n", l, c, item.c_str(), why.c_str());
+    exit(43);
+}
+[[noreturn]] static void reject(const std::string& item, const std::string& why) { rejectAt(line, column, item, why); }
+
+static void readInput()
+{
+    char buf[1 << 16];
+    size_t got;
+    while ((got = fread(buf, 1, sizeof buf, stdin)) > 0) text.append(buf, got);
+    if (ferror(stdin)) {
+        fprintf(stderr, "validate: stdin: cannot read it\n");
+        exit(43);
+    }
+}
+
+static void step()
+{
+    if (text[at] == '\n') {
+        line++;
+        column = 1;
+    } else {
+        column++;
+    }
+    at++;
+}
+
+// What stands at the cursor, for a report: a token in quotes (its first 20
+// bytes), a blank, a line feed, another byte by its code, or the end.
+static std::string found()
+{
+    if (at == text.size()) return "end of file";
+    unsigned char c = (unsigned char)text[at];
+    if (c == ' ') return "a blank";
+    if (c == '\n') return "a line feed";
+    if (c == '\r') return "a carriage return";
+    if (!isgraph(c)) {
+        char code[16];
+        snprintf(code, sizeof code, "byte 0x%02x", c);
+        return code;
+    }
+    size_t end = at;
+    while (end < text.size() && end - at < 20 && isgraph((unsigned char)text[end])) end++;
+    return "\"" + text.substr(at, end - at) + "\"";
+}
+
+// One integer in canonical form (an optional minus sign, then digits with no
+// leading zero; no "-0"), within [lo, hi].
+static long long readInteger(long long lo, long long hi, const std::string& item)
+{
+    long long l = line, c = column;
+    size_t start = at, end = at;
+    if (end < text.size() && text[end] == '-') end++;
+    size_t digits = end;
+    while (end < text.size() && text[end] >= '0' && text[end] <= '9') end++;
+    if (end == digits || (end < text.size() && isgraph((unsigned char)text[end])))
+        reject(item, "expected an integer, found " + found());
+    std::string token = text.substr(start, end - start);
+    if (end - digits > 1 && text[digits] == '0') rejectAt(l, c, item, "\"" + token + "\" has a leading zero");
+    if (token == "-0") rejectAt(l, c, item, "\"-0\" is not the canonical 0");
+    bool inRange = end - digits <= 18;
+    long long value = inRange ? strtoll(token.c_str(), nullptr, 10) : 0;
+    if (!inRange || value < lo || value > hi)
+        rejectAt(l, c, item, token + " is out of range [" + std::to_string(lo) + ", " + std::to_string(hi) + "]");
+    while (at < end) step();
+    return value;
+}
+
+// The one blank between two tokens of a line; item is the token after it.
+static void readBlank(const std::string& item)
+{
+    if (at == text.size() || text[at] != ' ') reject(item, "expected one blank before it, found " + found());
+    step();
+}
+
+// The line feed that ends a line; item is the last token of the line.
+static void readLineEnd(const std::string& item)
+{
+    if (at == text.size() || text[at] != '\n') reject(item, "expected a line feed after it, found " + found());
+    step();
+}
+
+// Nothing after the last line.
+static void readEnd()
+{
+    if (at != text.size()) reject("end", "expected end of file after the last line, found " + found());
+}
+// ---- end of validate ----
+
+static const long long maxN = 2000000;
+
+int main()
+{
+    readInput();
+    long long n = readInteger(1, maxN, "n");
+    readBlank("k");
+    long long kLine = line, kColumn = column;
+    long long k = readInteger(0, maxN, "k");
+    if (2 * k + 1 > n)
+        rejectAt(kLine, kColumn, "k", "2k+1 = " + std::to_string(2 * k + 1) + " exceeds n = " + std::to_string(n));
+    readLineEnd("k");
+    std::string item;
+    for (long long i = 0; i < n; i++) {
+        item = "counts[" + std::to_string(i) + "]";
+        if (i > 0) readBlank(item);
+        readInteger(0, 2 * k + 1, item);
+    }
+    readLineEnd(item);
+    readEnd();
+    return 42;
+}
