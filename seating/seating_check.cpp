@@ -15,6 +15,12 @@
 //   3  the checker or the judge's own files are at fault: a file cannot be
 //      opened or read, INPUT or ANSWER is malformed, ANSWER's seating does
 //      not fit, or ANSWER says NO where OUTPUT's seating fits.
+// Built with OUTPUT_VALIDATOR defined, it is an output validator instead:
+// "seating_check INPUT ANSWER FEEDBACK_DIR < OUTPUT" (more arguments are
+// ignored), the reports name OUTPUT "stdin", the line goes into
+// FEEDBACK_DIR/judgemessage.txt as well, and the status is 42 accepted, 43
+// wrong answer (a malformed OUTPUT included: this convention has no
+// presentation error) or 3, the judge's files or the checker at fault.
 // INPUT is read as seating reads it, with the same reports; ANSWER and OUTPUT
 // are read once, front to back, and ANSWER before OUTPUT, so that a fault of
 // the judge's files is found whatever OUTPUT holds.
@@ -37,16 +43,21 @@
 #endif
 
 static const char* const taskName = "seating_check";
-// The input block reports INPUT's faults under this name: the INPUT argument.
-static const char* inName = "seating.in";
-// The block's output file; the checker writes none (openTaskFiles and
-// closeOutput are not called).
+// The input block's task files; the checker opens none of them (openTaskFiles
+// and closeOutput are not called): it reads the files it is given through
+// the block (readFrom), which names each as it is given.
+static const char* const inName = "seating.in";
 static const char* const outName = "seating.out";
 
 // ---- input: the same in every solver ----
 // The task files, and whitespace-separated tokens read once, front to back,
 // through one reused buffer. Edit this block in one solver, then copy it to
 // the others with tools/sync-input-block <task>.
+//
+// A solver reads <task>.in and writes <task>.out in the current folder. Built
+// with TASK_STDIO defined, it reads its standard input and writes its
+// standard output as they are given instead, and its reports name them
+// "stdin" and "stdout"; nothing else changes.
 //
 // The cursor protocol:
 // - inBuf[inPos, inLen) holds the bytes not yet taken; inBuf[inLen] is always
@@ -71,7 +82,9 @@ static const char* const outName = "seating.out";
 // Every part is used by some program: the fast path (scanInt, readIntAt,
 // readInt) by all, the general path and its reports (readNumber, tokenText,
 // failAtToken, placeOf) behind it, skipBlanks and refill directly by laugh's
-// word scan, and initialRoom by the programs that keep their items.
+// word scan and by seating_check's reader of replies, readFrom and inReportCopy
+// by seating_check, which reads three files through this code, and
+// initialRoom by the programs that keep their items.
 
 #ifndef INPUT_BUFFER_BYTES
 #define INPUT_BUFFER_BYTES (1 << 20)
@@ -92,27 +105,60 @@ static bool inCountLines = true;  // false once no later report names a place
 static long long inSavedFor = -1, inSavedLine, inSavedColumn;
 static std::string inSavedText;
 
+#if defined(TASK_STDIO)
+static const bool inStdio = true;
+#else
+static const bool inStdio = false;
+#endif
+static FILE* inFile = nullptr;                               // the stream read (openTaskFiles, readFrom)
+static const char* inFileName = inStdio ? "stdin" : inName;  // its name in reports
+static const char* const outFileName = inStdio ? "stdout" : outName;
+static FILE* inReportCopy = nullptr; // where fail writes its line too, when set
+
 [[noreturn]] static void fail(const std::string& message)
 {
     fprintf(stderr, "%s: %s\n", taskName, message.c_str());
+    if (inReportCopy) fprintf(inReportCopy, "%s: %s\n", taskName, message.c_str());
     exit(1);
+}
+
+// Starts reading file, named name in reports, at its first byte, as if
+// nothing had been read before.
+static void readFrom(FILE* file, const char* name)
+{
+    inFile = file;
+    inFileName = name;
+    inPos = inLen = inToken = 0;
+    inEof = false;
+    inOffset = 0;
+    inLine = inColumn = 1;
+    inCountLines = true;
+    inSavedFor = -1;
+    inBuf[0] = 0;
 }
 
 // Opens the task files before anything is read, so that <task>.out exists
 // (empty) whatever happens next. The input is read as bytes ("rb"), so that
-// every platform reads the same tokens; the answer is written as text.
+// every platform reads the same tokens; the answer is written as text. With
+// TASK_STDIO, the standard streams are taken as they are.
 static void openTaskFiles()
 {
+    if (inStdio) {
+        readFrom(stdin, inFileName);
+        return;
+    }
     FILE* in = freopen(inName, "rb", stdin);
     int inErrno = errno;
     if (!freopen(outName, "w", stdout)) fail(std::string("cannot open ") + outName + ": " + strerror(errno));
     if (!in) fail(std::string("cannot open ") + inName + ": " + strerror(inErrno));
+    readFrom(in, inFileName);
 }
 
 // Writes out whatever the answer left buffered; a failed write is an error.
 static void closeOutput()
 {
-    if (fflush(stdout) != 0 || ferror(stdout)) fail(std::string("cannot write ") + outName + ": " + strerror(errno));
+    if (fflush(stdout) != 0 || ferror(stdout))
+        fail(std::string("cannot write ") + outFileName + ": " + strerror(errno));
 }
 
 static inline bool isBlank(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
@@ -190,9 +236,9 @@ static void refill()
     inToken -= keep;
     if (!inEof && inLen < inCapacity) {
         size_t want = inCapacity - inLen;
-        size_t got = fread(inBuf + inLen, 1, want, stdin);
+        size_t got = fread(inBuf + inLen, 1, want, inFile);
         if (got < want) {
-            if (ferror(stdin)) fail(std::string("cannot read ") + inName + ": " + strerror(errno));
+            if (ferror(inFile)) fail(std::string("cannot read ") + inFileName + ": " + strerror(errno));
             inEof = true;
         }
         inLen += got;
@@ -230,7 +276,7 @@ static std::string tokenText()
     if (inSavedFor != inOffset + (long long)inToken) placeOf(inToken, line, column);
     char name[128];
     snprintf(name, sizeof name, item, i, j);
-    fail(std::string(inName) + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + name + ": " + why);
+    fail(std::string(inFileName) + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + name + ": " + why);
 }
 
 // Skips blanks, reading more as it goes: the next token, or the end of the
@@ -346,7 +392,7 @@ static inline long long readInt(long long lo, long long hi, const char* item, lo
     long long room = 1 << 16;
     struct stat st;
     long long taken = inOffset + (long long)inPos;
-    if (fstat(fileno(stdin), &st) == 0 && S_ISREG(st.st_mode) && (long long)st.st_size >= taken)
+    if (fstat(fileno(inFile), &st) == 0 && S_ISREG(st.st_mode) && (long long)st.st_size >= taken)
         room = ((long long)st.st_size - taken) / minBytes + 1;
     if (room > declared) room = declared;
     return size_t(room > 0 ? room : 0);
@@ -523,24 +569,44 @@ struct Verdict {
     std::string why; // one line, without the program's name
 };
 
+// The exit status of a verdict: its code, or in the output validator's
+// convention 42 accepted, 43 wrong answer (a malformed reply too) and 3 for a
+// fault of the judge's files.
+static int exitStatus(int code)
+{
+#if defined(OUTPUT_VALIDATOR)
+    return code == accepted ? 42 : code == judgeFault ? 3 : 43;
+#else
+    return code;
+#endif
+}
+
 static bool verdictGiven = false;
 
 // Any exit that gives no verdict, such as a report of the input block on
 // INPUT (which exits with status 1), is a fault of the judge's files or of
-// the checker: status 3. Registered with atexit; _Exit ends the run at once.
+// the checker: status 3. Registered with atexit; _Exit ends the run at once,
+// so the reports are flushed first.
 static void exitWithoutVerdict()
 {
     if (verdictGiven) return;
-    fflush(stderr);
-    _Exit(judgeFault);
+    fflush(nullptr);
+    _Exit(exitStatus(judgeFault));
 }
 
-// Reports the verdict on stderr and exits with its status.
+// Reports the verdict on stderr (and in the feedback file, inReportCopy, of
+// an output validator) and exits with its status.
 [[noreturn]] static void give(const Verdict& v)
 {
     fprintf(stderr, "%s: %s\n", taskName, v.why.c_str());
+    bool copied = !inReportCopy ||
+                  (fprintf(inReportCopy, "%s: %s\n", taskName, v.why.c_str()) >= 0 && fclose(inReportCopy) == 0);
+    if (!copied) {
+        fprintf(stderr, "%s: cannot write the feedback file: %s\n", taskName, strerror(errno));
+        _Exit(exitStatus(judgeFault));
+    }
     verdictGiven = true;
-    exit(v.code);
+    exit(exitStatus(v.code));
 }
 
 // ---- INPUT: the counts, read as seating reads them ----
@@ -881,24 +947,39 @@ static FILE* openReply(const char* name)
 {
     FILE* file = fopen(name, "rb");
     if (!file) give({judgeFault, std::string("cannot open ") + name + ": " + strerror(errno)});
-    setvbuf(file, nullptr, _IONBF, 0); // each read goes straight into replyBuf
+    setvbuf(file, nullptr, _IONBF, 0); // each read goes straight into the reading buffer
     return file;
 }
 
 int main(int argc, char** argv)
 {
     atexit(exitWithoutVerdict);
+#if defined(OUTPUT_VALIDATOR)
+    if (argc < 4) give({judgeFault, "usage: seating_check INPUT ANSWER FEEDBACK_DIR < OUTPUT"});
+    const char *inputName = argv[1], *answerName = argv[2], *outputName = "stdin";
+    std::string feedbackName = std::string(argv[3]) + "/judgemessage.txt";
+    FILE* feedback = fopen(feedbackName.c_str(), "w");
+    if (!feedback) give({judgeFault, "cannot open " + feedbackName + ": " + strerror(errno)});
+    inReportCopy = feedback;
+#else
     if (argc != 4) give({judgeFault, "usage: seating_check INPUT OUTPUT ANSWER"});
-    inName = argv[1];
-    if (!freopen(inName, "rb", stdin))
-        give({judgeFault, std::string("cannot open ") + inName + ": " + strerror(errno)});
+    const char *inputName = argv[1], *outputName = argv[2], *answerName = argv[3];
+#endif
+    FILE* input = fopen(inputName, "rb");
+    if (!input) give({judgeFault, std::string("cannot open ") + inputName + ": " + strerror(errno)});
+    readFrom(input, inputName);
     try {
         long long n, k;
         readSizes(n, k);
         Counts counts = readCounts(int(n));
-        FILE* answer = openReply(argv[3]);
-        FILE* output = openReply(argv[2]);
-        give(judge(counts.data(), int(n), int(k), output, argv[2], answer, argv[3]));
+        FILE* answer = openReply(answerName);
+#if defined(OUTPUT_VALIDATOR)
+        FILE* output = stdin;
+        setvbuf(output, nullptr, _IONBF, 0);
+#else
+        FILE* output = openReply(outputName);
+#endif
+        give(judge(counts.data(), int(n), int(k), output, outputName, answer, answerName));
     } catch (const std::bad_alloc&) {
         give({judgeFault, "out of memory"});
     } catch (const std::length_error&) { // more counts than a vector holds (2^30 - 1 ints on a 32-bit target)
