@@ -247,212 +247,6 @@ static long long countOf(const unsigned char* p, long long count, unsigned char 
     return found;
 }
 
-// ---- Verification ----
-
-// True when every window of the seating cells[0..n-1] holds exactly its count
-// of non-zero cells; the window of seat i is seats i-k..i+k, modulo n. The
-// counts are given as counts[0] (first) and, for i = 0..n-2, differences[i] =
-// differenceOf(counts[i], counts[i+1]). Stops at the first window that
-// differs. Needs 0 <= k < n (false otherwise).
-bool checkAnswer(const unsigned char* cells, int n, int k, int first, const signed char* differences)
-{
-    if (n < 1 || k < 0 || k >= n) return false;
-    long long running = (k - countOf(cells + n - k, k, 0)) + (k + 1 - countOf(cells, k + 1, 0));
-    if (running != first) return false;
-    // From window i-1 to window i, seat i+k enters and seat i-k-1 leaves. Once
-    // window i-1 matched, window i matches exactly when (enter) - (leave) is
-    // differences[i-1] (which is never far). Batches of these tests run
-    // without a branch per seat, in stretches in which neither seat wraps
-    // round the circle.
-    constexpr int batch = 1024;
-    auto differs = [](const unsigned char* in, const unsigned char* out, const signed char* want, long long j) {
-        return static_cast<unsigned char>((in[j] != 0) - (out[j] != 0) - want[j]);
-    };
-    for (long long i = 1, enter = stepOn(k, 1, n), leave = (n - k) % n; i < n;) {
-        long long run = std::min({n - i, n - enter, n - leave}), j = 0;
-        const unsigned char *in = cells + enter, *out = cells + leave;
-        const signed char* want = differences + i - 1;
-        for (unsigned any = 0; j + batch <= run; j += batch) {
-            for (int t = 0; t < batch; t++) any |= differs(in, out, want, j + t);
-            if (any) return false;
-        }
-        for (; j < run; j++)
-            if (differs(in, out, want, j)) return false;
-        i += run;
-        enter = stepOn(enter, run, n);
-        leave = stepOn(leave, run, n);
-    }
-    return true;
-}
-
-// ---- Reconstruction ----
-
-// A seat that has no value yet: the seats of a cycle keep it until the cycle is
-// walked or, for a free cycle, until push gives it its value.
-constexpr unsigned char undecided = 0xff;
-
-// Sets the seats of a determined cycle from the differences: L steps of b from
-// seat p (which holds v) round to p again, each from a seat p to seat p+b
-// adding d(p) = differences[(p+k) mod n]. False when a value has left 0..1 at
-// one of the checks, after every fourth step and after each step that wraps
-// round: the or of the values checked is above 1 as soon as one is not 0 or 1
-// (they are unsigned: -1 is all ones). A value that leaves 0..1 between checks
-// is left to checkAnswer, which fails then, as no seating makes it; a seat
-// gets only the low bit of its value, so it is 0 or 1 (never undecided, and
-// its cycle is not walked again) whatever the counts.
-static bool walk(unsigned char* seats, const signed char* differences, long long n, long long k, long long b,
-                 long long L, long long p, int v)
-{
-    const signed char* d = differences + k; // d[p] is d(p) while p + k < n
-    unsigned value = unsigned(v), seen = value;
-    auto step = [&](long long from) { // from seat from to seat from + b, below n
-        value += unsigned(d[from]);
-        seats[from + b] = static_cast<unsigned char>(value & 1);
-    };
-    for (long long togo = L * b; togo > 0 && seen <= 1;) { // the distance still to walk, b a step
-        // A stretch of steps in which nothing wraps (p + b < n, so p + k < n),
-        // four at a time while four fit; then the step that wraps round.
-        long long from = p, end = std::min(n - b, p + togo);
-        for (; p + 3 * b < end; p += 4 * b) {
-            step(p);
-            step(p + b);
-            step(p + 2 * b);
-            step(p + 3 * b);
-            seen |= value;
-        }
-        for (; p < end; p += b) {
-            step(p);
-            seen |= value;
-        }
-        togo -= p - from;
-        if (togo > 0) { // p + b >= n
-            value += unsigned(differences[stepOn(p, k, n)]);
-            p += b - n;
-            seats[p] = static_cast<unsigned char>(value & 1);
-            seen |= value;
-            togo -= b;
-        }
-    }
-    return seen <= 1;
-}
-
-// A bit per byte of differences[j..j+7] (bit 8t for byte j+t, none past n):
-// set for +1 and -1, the two odd values that a difference can hold.
-static inline uint64_t oddBytes(const signed char* differences, long long j, long long n)
-{
-    if (j + 8 <= n) return load8(differences + j) & lowBits;
-    uint64_t odd = 0;
-    for (long long t = 0; j + t < n; t++) odd |= uint64_t(differences[j + t] & 1) << 8 * t;
-    return odd;
-}
-
-// Walks every cycle that a difference of +1 or -1 determines: d(p) = +1 makes
-// seat p+b a one, -1 makes it a zero, and the walk from there sets the whole
-// cycle. The differences are searched in index order, eight at a time, and a
-// cycle is walked from the first +1 or -1 met on it; any other would do, since
-// in a seating that fits every one of them gives the seat it leads to its
-// value, and the walk then the same seats. Returns how many of the c cycles
-// stay undecided (free), or -1 when a walk fails.
-static long long walkCycles(unsigned char* seats, const signed char* differences, long long n, long long k, long long c)
-{
-    long long b = 2 * k + 1, L = n / c, open = c;
-    for (long long j = 0; j < n && open > 0; j += 8)
-        for (uint64_t odd = oddBytes(differences, j, n); odd && open > 0; odd &= odd - 1) {
-            long long at = j + countTrailingZeros(odd) / 8; // d(at - k), which leads to seat at + k + 1
-            long long start = stepOn(at, k + 1, n);
-            if (seats[start] != undecided) continue; // on a cycle walked already
-            int v = differences[at] == 1;
-            seats[start] = static_cast<unsigned char>(v);
-            if (!walk(seats, differences, n, k, b, L, start, v)) return -1;
-            open--;
-        }
-    return open;
-}
-
-// The least R such that cycles 0..R-1 hold q free cycles (c when fewer are
-// free). Cycle i is free when its first seat, seat i, is still undecided.
-static long long endOfFree(const unsigned char* seats, long long c, long long q)
-{
-    long long R = 0;
-    while (R < c && q > 0) {
-        if (R + 8 <= c) { // eight cycles at once when the q-th free one lies further on
-            // undecided bytes alone have bit 7; the product sums the bytes into the top one
-            long long found = (long long)((load8(seats + R) >> 7 & lowBits) * lowBits >> 56);
-            if (found < q) {
-                q -= found;
-                R += 8;
-                continue;
-            }
-        }
-        q -= seats[R++] == undecided;
-    }
-    return R;
-}
-
-// The eight seats of word x with each undecided one replaced by the byte of
-// values at its place (the seats hold 0, 1 or undecided, which alone has bit 7).
-static inline uint64_t settled(uint64_t x, uint64_t values)
-{
-    uint64_t mask = (x >> 7 & lowBits) * 0xff;
-    return (x & ~mask) | (values & mask);
-}
-
-// Gives every undecided seat, the seats of the free cycles, its value in one
-// pass: seat j lies in cycle j mod c and gets a one when that is below R, a
-// zero otherwise (push of the first q free cycles with ones, of the rest with
-// zeros). With c >= 64 the pass goes by rows of c seats, each row ones up to R
-// and zeros after; a smaller c is repeated to a row of at least 64 seats whose
-// values come from a table.
-static void push(unsigned char* seats, long long n, long long c, long long R)
-{
-    auto fill = [&](long long from, long long to, auto valuesAt) {
-        long long j = from;
-        for (; j + 8 <= to; j += 8) store8(seats + j, settled(load8(seats + j), valuesAt(j)));
-        for (; j < to; j++)
-            if (seats[j] == undecided) seats[j] = static_cast<unsigned char>(valuesAt(j) & 1);
-    };
-    if (c >= 64) {
-        for (long long row = 0; row < n; row += c) {
-            fill(row, row + R, [](long long) { return lowBits; });
-            fill(row + R, row + c, [](long long) { return uint64_t(0); });
-        }
-        return;
-    }
-    long long P = c * ((64 + c - 1) / c);
-    unsigned char table[127 + 8] = {}; // table[t] = value of cycle t mod c; 8 bytes more for the loads
-    for (long long t = 0; t < P; t++) table[t] = t % c < R;
-    for (long long row = 0; row < n; row += P)
-        fill(row, std::min(n, row + P), [&](long long j) { return load8(table + (j - row)); });
-}
-
-// Rebuilds the seating in seats (n cells, not yet written) from the differences
-// and counts[0] (first) and counts[k] (middle), and verifies it. True when seats
-// then holds a seating that reproduces every count.
-static bool rebuild(unsigned char* seats, const signed char* differences, int n, int k, int first, int middle)
-{
-    int b = 2 * k + 1;
-    int c = gcd(n, b);
-    memset(seats, undecided, size_t(n));
-    long long freeCycles = walkCycles(seats, differences, n, k, c);
-    if (freeCycles < 0) return false;
-    if (freeCycles > 0) {
-        // Cycle i holds the seats j with j mod c = i, so any b consecutive
-        // seats hold b/c of each cycle (c divides b): cnt, and the count of
-        // the first free cycle below b, globCnt.
-        int cnt = b / c;
-        long long firstFree = endOfFree(seats, c, 1) - 1;
-        int globCnt = int((b - 1 - firstFree) / c + 1); // its seats firstFree, firstFree + c, ... below b
-        checkFreeCycle(globCnt, cnt);
-        // The ones among seats 0..2k so far (the undecided seats of the free
-        // cycles do not count); the free cycles make up the rest.
-        long long rest = (long long)middle - countOf(seats, b, 1);
-        if (rest % globCnt != 0 || rest < 0) return false;
-        long long q = rest / globCnt; // the first q free cycles get ones
-        push(seats, n, c, endOfFree(seats, c, q));
-    }
-    return checkAnswer(seats, n, k, first, differences);
-}
-
 // ---- input: the same in every solver ----
 // The task files, and whitespace-separated tokens read once, front to back,
 // through one reused buffer. Edit this block in one solver, then copy it to
@@ -815,9 +609,10 @@ template <class Byte> static Bytes<Byte> newBytes(size_t count)
 
 // ---- Input of the counts ----
 
-// ---- seating input: the same in every file that carries it ----
-// What seating and its checker read alike. Edit this block in one file, then
-// copy it to the other with tools/sync-input-block seating.
+// ---- seating: the same in every file that carries it ----
+// What seating and its checker do alike: read n, k and the counts, and step
+// through the windows of a seating. Edit this block in one file, then copy
+// it to the other with tools/sync-input-block seating.
 
 // Reads n and k and checks 1 <= n, 0 <= k and 2k+1 <= n.
 static void readSizes(long long& n, long long& k)
@@ -848,17 +643,15 @@ static inline bool fourDigitCounts(const char* p, int counts[4])
     counts[3] = int(x >> 56);
     return true;
 }
-// ---- end of seating input ----
 
-// Parses the counts that follow in the buffer, in place, into out: for each,
-// differenceOf(the count before it, it), starting from previous, which is
-// left on the last count parsed. Parses at most max counts, and stops before
-// anything else: the stop byte at the end of the data, or a token that only
-// readNumber reads. Returns how many it parsed.
-static size_t parseCounts(signed char* out, size_t max, long long& previous)
+// Parses the counts that follow in the buffer, in place, and hands each to
+// take, in order: at most max of them. Stops before anything else: the stop
+// byte at the end of the data, or a token that only readNumber reads (the
+// caller reads that one with readInt, which reports it if it must). Returns
+// how many it parsed.
+template <class Take> static inline size_t parseCounts(size_t max, Take&& take)
 {
     const char* p = inBuf + inPos;
-    long long last = previous;
     size_t parsed = 0;
     // The fast paths take counts of one length after one blank, as long as
     // they come, from a word each: the position moves on by a fixed amount,
@@ -868,11 +661,10 @@ static size_t parseCounts(signed char* out, size_t max, long long& previous)
         // Four one-digit counts (fourDigitCounts).
         int four[4];
         while (length == 1 && max - parsed >= 4 && fourDigitCounts(p, four)) {
-            out[parsed] = differenceOf(last, four[0]);
-            out[parsed + 1] = differenceOf(four[0], four[1]);
-            out[parsed + 2] = differenceOf(four[1], four[2]);
-            out[parsed + 3] = differenceOf(four[2], four[3]);
-            last = four[3];
+            take(four[0]);
+            take(four[1]);
+            take(four[2]);
+            take(four[3]);
             parsed += 4;
             p += 8;
         }
@@ -887,9 +679,8 @@ static size_t parseCounts(signed char* out, size_t max, long long& previous)
             // With bad 0, p[0..length] are data, so p[length + 1] is at most
             // the stop byte.
             if (bad || !isBlank((unsigned char)p[length + 1])) break;
-            long long value = (long long)joinDigits(x >> 8 << (64 - 8 * length)); // zeros before the digits
-            out[parsed++] = differenceOf(last, value);
-            last = value;
+            take(int(joinDigits(x >> 8 << (64 - 8 * length)))); // zeros before the digits
+            parsed++;
             p += length + 1;
         }
         if (parsed == max) break;
@@ -897,15 +688,33 @@ static size_t parseCounts(signed char* out, size_t max, long long& previous)
         const char* start = p;
         const char* end = scanInt(start, value);
         if (!end || value < INT_MIN || value > INT_MAX) break;
-        out[parsed++] = differenceOf(last, value);
-        last = value;
+        take(int(value));
+        parsed++;
         length = end - start;
         p = end;
     }
-    previous = last;
     inPos = size_t(p - inBuf);
     return parsed;
 }
+
+// Steps through the windows 1..n-1 of a circle of n seats (0 <= k < n) in
+// stretches in which neither the seat that enters a window (i+k) nor the one
+// that leaves it (i-k-1) wraps round the circle: stretch(i, enter, leave,
+// run) stands for the windows i..i+run-1, window i+j taking in seat enter+j
+// and letting seat leave+j go. Stops at a stretch that returns false, and
+// returns whether none did.
+template <class Stretch> static inline bool eachWrapFreeStretch(long long n, long long k, Stretch&& stretch)
+{
+    for (long long i = 1, enter = (k + 1) % n, leave = (n - k) % n; i < n;) {
+        long long run = std::min({n - i, n - enter, n - leave});
+        if (!stretch(i, enter, leave, run)) return false;
+        i += run;
+        enter = enter + run == n ? 0 : enter + run; // enter + run <= n
+        leave = leave + run == n ? 0 : leave + run;
+    }
+    return true;
+}
+// ---- end of seating ----
 
 // Reads the n counts and keeps of them what the rest needs: the change from
 // each count to the next, differences[i] = differenceOf(counts[i],
@@ -929,7 +738,11 @@ static Bytes<signed char> readCounts(int n, int k, int& first, int& middle)
         makeRoom();
         size_t most = std::min(room - used, size_t(n - read));
         if (read <= k) most = std::min(most, size_t(k + 1 - read)); // so that counts[k] ends a call
-        size_t parsed = parseCounts(differences.get() + used, most, previous);
+        signed char* out = differences.get() + used;
+        size_t parsed = parseCounts(most, [&](int value) {
+            *out++ = differenceOf(previous, value);
+            previous = value;
+        });
         if (parsed == 0) {
             long long value = readInt(INT_MIN, INT_MAX, "counts[%lld]", read);
             differences[used] = differenceOf(previous, value);
@@ -943,6 +756,209 @@ static Bytes<signed char> readCounts(int n, int k, int& first, int& middle)
     makeRoom();
     differences[used] = differenceOf(previous, first);
     return differences;
+}
+
+// ---- Verification ----
+
+// True when every window of the seating cells[0..n-1] holds exactly its count
+// of non-zero cells; the window of seat i is seats i-k..i+k, modulo n. The
+// counts are given as counts[0] (first) and, for i = 0..n-2, differences[i] =
+// differenceOf(counts[i], counts[i+1]). Stops at the first window that
+// differs. Needs 0 <= k < n (false otherwise).
+bool checkAnswer(const unsigned char* cells, int n, int k, int first, const signed char* differences)
+{
+    if (n < 1 || k < 0 || k >= n) return false;
+    long long running = (k - countOf(cells + n - k, k, 0)) + (k + 1 - countOf(cells, k + 1, 0));
+    if (running != first) return false;
+    // From window i-1 to window i, seat i+k enters and seat i-k-1 leaves. Once
+    // window i-1 matched, window i matches exactly when (enter) - (leave) is
+    // differences[i-1] (which is never far). Batches of these tests run
+    // without a branch per seat, in stretches in which neither seat wraps
+    // round the circle.
+    constexpr int batch = 1024;
+    auto differs = [](const unsigned char* in, const unsigned char* out, const signed char* want, long long j) {
+        return static_cast<unsigned char>((in[j] != 0) - (out[j] != 0) - want[j]);
+    };
+    return eachWrapFreeStretch(n, k, [&](long long i, long long enter, long long leave, long long run) {
+        const unsigned char *in = cells + enter, *out = cells + leave;
+        const signed char* want = differences + i - 1;
+        long long j = 0;
+        for (unsigned any = 0; j + batch <= run; j += batch) {
+            for (int t = 0; t < batch; t++) any |= differs(in, out, want, j + t);
+            if (any) return false;
+        }
+        for (; j < run; j++)
+            if (differs(in, out, want, j)) return false;
+        return true;
+    });
+}
+
+// ---- Reconstruction ----
+
+// A seat that has no value yet: the seats of a cycle keep it until the cycle is
+// walked or, for a free cycle, until push gives it its value.
+constexpr unsigned char undecided = 0xff;
+
+// Sets the seats of a determined cycle from the differences: L steps of b from
+// seat p (which holds v) round to p again, each from a seat p to seat p+b
+// adding d(p) = differences[(p+k) mod n]. False when a value has left 0..1 at
+// one of the checks, after every fourth step and after each step that wraps
+// round: the or of the values checked is above 1 as soon as one is not 0 or 1
+// (they are unsigned: -1 is all ones). A value that leaves 0..1 between checks
+// is left to checkAnswer, which fails then, as no seating makes it; a seat
+// gets only the low bit of its value, so it is 0 or 1 (never undecided, and
+// its cycle is not walked again) whatever the counts.
+static bool walk(unsigned char* seats, const signed char* differences, long long n, long long k, long long b,
+                 long long L, long long p, int v)
+{
+    const signed char* d = differences + k; // d[p] is d(p) while p + k < n
+    unsigned value = unsigned(v), seen = value;
+    auto step = [&](long long from) { // from seat from to seat from + b, below n
+        value += unsigned(d[from]);
+        seats[from + b] = static_cast<unsigned char>(value & 1);
+    };
+    for (long long togo = L * b; togo > 0 && seen <= 1;) { // the distance still to walk, b a step
+        // A stretch of steps in which nothing wraps (p + b < n, so p + k < n),
+        // four at a time while four fit; then the step that wraps round.
+        long long from = p, end = std::min(n - b, p + togo);
+        for (; p + 3 * b < end; p += 4 * b) {
+            step(p);
+            step(p + b);
+            step(p + 2 * b);
+            step(p + 3 * b);
+            seen |= value;
+        }
+        for (; p < end; p += b) {
+            step(p);
+            seen |= value;
+        }
+        togo -= p - from;
+        if (togo > 0) { // p + b >= n
+            value += unsigned(differences[stepOn(p, k, n)]);
+            p += b - n;
+            seats[p] = static_cast<unsigned char>(value & 1);
+            seen |= value;
+            togo -= b;
+        }
+    }
+    return seen <= 1;
+}
+
+// A bit per byte of differences[j..j+7] (bit 8t for byte j+t, none past n):
+// set for +1 and -1, the two odd values that a difference can hold.
+static inline uint64_t oddBytes(const signed char* differences, long long j, long long n)
+{
+    if (j + 8 <= n) return load8(differences + j) & lowBits;
+    uint64_t odd = 0;
+    for (long long t = 0; j + t < n; t++) odd |= uint64_t(differences[j + t] & 1) << 8 * t;
+    return odd;
+}
+
+// Walks every cycle that a difference of +1 or -1 determines: d(p) = +1 makes
+// seat p+b a one, -1 makes it a zero, and the walk from there sets the whole
+// cycle. The differences are searched in index order, eight at a time, and a
+// cycle is walked from the first +1 or -1 met on it; any other would do, since
+// in a seating that fits every one of them gives the seat it leads to its
+// value, and the walk then the same seats. Returns how many of the c cycles
+// stay undecided (free), or -1 when a walk fails.
+static long long walkCycles(unsigned char* seats, const signed char* differences, long long n, long long k, long long c)
+{
+    long long b = 2 * k + 1, L = n / c, open = c;
+    for (long long j = 0; j < n && open > 0; j += 8)
+        for (uint64_t odd = oddBytes(differences, j, n); odd && open > 0; odd &= odd - 1) {
+            long long at = j + countTrailingZeros(odd) / 8; // d(at - k), which leads to seat at + k + 1
+            long long start = stepOn(at, k + 1, n);
+            if (seats[start] != undecided) continue; // on a cycle walked already
+            int v = differences[at] == 1;
+            seats[start] = static_cast<unsigned char>(v);
+            if (!walk(seats, differences, n, k, b, L, start, v)) return -1;
+            open--;
+        }
+    return open;
+}
+
+// The least R such that cycles 0..R-1 hold q free cycles (c when fewer are
+// free). Cycle i is free when its first seat, seat i, is still undecided.
+static long long endOfFree(const unsigned char* seats, long long c, long long q)
+{
+    long long R = 0;
+    while (R < c && q > 0) {
+        if (R + 8 <= c) { // eight cycles at once when the q-th free one lies further on
+            // undecided bytes alone have bit 7; the product sums the bytes into the top one
+            long long found = (long long)((load8(seats + R) >> 7 & lowBits) * lowBits >> 56);
+            if (found < q) {
+                q -= found;
+                R += 8;
+                continue;
+            }
+        }
+        q -= seats[R++] == undecided;
+    }
+    return R;
+}
+
+// The eight seats of word x with each undecided one replaced by the byte of
+// values at its place (the seats hold 0, 1 or undecided, which alone has bit 7).
+static inline uint64_t settled(uint64_t x, uint64_t values)
+{
+    uint64_t mask = (x >> 7 & lowBits) * 0xff;
+    return (x & ~mask) | (values & mask);
+}
+
+// Gives every undecided seat, the seats of the free cycles, its value in one
+// pass: seat j lies in cycle j mod c and gets a one when that is below R, a
+// zero otherwise (push of the first q free cycles with ones, of the rest with
+// zeros). With c >= 64 the pass goes by rows of c seats, each row ones up to R
+// and zeros after; a smaller c is repeated to a row of at least 64 seats whose
+// values come from a table.
+static void push(unsigned char* seats, long long n, long long c, long long R)
+{
+    auto fill = [&](long long from, long long to, auto valuesAt) {
+        long long j = from;
+        for (; j + 8 <= to; j += 8) store8(seats + j, settled(load8(seats + j), valuesAt(j)));
+        for (; j < to; j++)
+            if (seats[j] == undecided) seats[j] = static_cast<unsigned char>(valuesAt(j) & 1);
+    };
+    if (c >= 64) {
+        for (long long row = 0; row < n; row += c) {
+            fill(row, row + R, [](long long) { return lowBits; });
+            fill(row + R, row + c, [](long long) { return uint64_t(0); });
+        }
+        return;
+    }
+    long long P = c * ((64 + c - 1) / c);
+    unsigned char table[127 + 8] = {}; // table[t] = value of cycle t mod c; 8 bytes more for the loads
+    for (long long t = 0; t < P; t++) table[t] = t % c < R;
+    for (long long row = 0; row < n; row += P)
+        fill(row, std::min(n, row + P), [&](long long j) { return load8(table + (j - row)); });
+}
+
+// Rebuilds the seating in seats (n cells, not yet written) from the differences
+// and counts[0] (first) and counts[k] (middle), and verifies it. True when seats
+// then holds a seating that reproduces every count.
+static bool rebuild(unsigned char* seats, const signed char* differences, int n, int k, int first, int middle)
+{
+    int b = 2 * k + 1;
+    int c = gcd(n, b);
+    memset(seats, undecided, size_t(n));
+    long long freeCycles = walkCycles(seats, differences, n, k, c);
+    if (freeCycles < 0) return false;
+    if (freeCycles > 0) {
+        // Cycle i holds the seats j with j mod c = i, so any b consecutive
+        // seats hold b/c of each cycle (c divides b): cnt, and the count of
+        // the first free cycle below b, globCnt.
+        int cnt = b / c;
+        long long firstFree = endOfFree(seats, c, 1) - 1;
+        int globCnt = int((b - 1 - firstFree) / c + 1); // its seats firstFree, firstFree + c, ... below b
+        checkFreeCycle(globCnt, cnt);
+        // The ones among seats 0..2k so far (the undecided seats of the free
+        // cycles do not count); the free cycles make up the rest.
+        long long rest = (long long)middle - countOf(seats, b, 1);
+        if (rest % globCnt != 0 || rest < 0) return false;
+        long long q = rest / globCnt; // the first q free cycles get ones
+        push(seats, n, c, endOfFree(seats, c, q));
+    }
+    return checkAnswer(seats, n, k, first, differences);
 }
 
 // ---- Output: through one reused buffer ----

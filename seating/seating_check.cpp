@@ -611,9 +611,10 @@ static void exitWithoutVerdict()
 
 // ---- INPUT: the counts, read as seating reads them ----
 
-// ---- seating input: the same in every file that carries it ----
-// What seating and its checker read alike. Edit this block in one file, then
-// copy it to the other with tools/sync-input-block seating.
+// ---- seating: the same in every file that carries it ----
+// What seating and its checker do alike: read n, k and the counts, and step
+// through the windows of a seating. Edit this block in one file, then copy
+// it to the other with tools/sync-input-block seating.
 
 // Reads n and k and checks 1 <= n, 0 <= k and 2k+1 <= n.
 static void readSizes(long long& n, long long& k)
@@ -644,36 +645,81 @@ static inline bool fourDigitCounts(const char* p, int counts[4])
     counts[3] = int(x >> 56);
     return true;
 }
-// ---- end of seating input ----
 
-// The counts, in room from newRoom.
-using Counts = std::vector<int, RoomAllocator<int>>;
-
-// Parses the counts that follow in the buffer, in place, into out (at most
-// max of them), and stops before anything else: the stop byte at the end of
-// the data, or a token that only readNumber reads. Returns how many it parsed.
-static size_t parseCounts(int* out, size_t max)
+// Parses the counts that follow in the buffer, in place, and hands each to
+// take, in order: at most max of them. Stops before anything else: the stop
+// byte at the end of the data, or a token that only readNumber reads (the
+// caller reads that one with readInt, which reports it if it must). Returns
+// how many it parsed.
+template <class Take> static inline size_t parseCounts(size_t max, Take&& take)
 {
     const char* p = inBuf + inPos;
     size_t parsed = 0;
-    while (parsed < max) {
-        // The common case first: four one-digit counts (fourDigitCounts),
-        // eight bytes at a time.
-        while (max - parsed >= 4 && fourDigitCounts(p, out + parsed)) {
+    // The fast paths take counts of one length after one blank, as long as
+    // they come, from a word each: the position moves on by a fixed amount,
+    // so that a load never waits for the bytes of the one before. length is
+    // that of the last count read (in bytes); one digit is tried first.
+    for (long long length = 1; parsed < max;) {
+        // Four one-digit counts (fourDigitCounts).
+        int four[4];
+        while (length == 1 && max - parsed >= 4 && fourDigitCounts(p, four)) {
+            take(four[0]);
+            take(four[1]);
+            take(four[2]);
+            take(four[3]);
             parsed += 4;
             p += 8;
+        }
+        // A count of 2 to 7 digits (" 1001049"), and a blank after it. Xor
+        // with '0' turns the blank before into 0x10 and the digits into 0..9,
+        // and digit bytes are checked as above.
+        bool someDigits = length >= 2 && length <= 7;
+        uint64_t digitBytes = someDigits ? (0xf0f0f0f0f0f0f0f0ULL >> (8 * (7 - length))) & ~0xffULL : 0; // 1..length
+        while (someDigits && parsed < max) {
+            uint64_t x = load8(p) ^ 0x3030303030303030ULL;
+            uint64_t bad = ((x | (x + 0x0606060606060606ULL)) & digitBytes) | ((x & 0xff) ^ 0x10);
+            // With bad 0, p[0..length] are data, so p[length + 1] is at most
+            // the stop byte.
+            if (bad || !isBlank((unsigned char)p[length + 1])) break;
+            take(int(joinDigits(x >> 8 << (64 - 8 * length)))); // zeros before the digits
+            parsed++;
+            p += length + 1;
         }
         if (parsed == max) break;
         long long value;
         const char* start = p;
         const char* end = scanInt(start, value);
         if (!end || value < INT_MIN || value > INT_MAX) break;
-        out[parsed++] = int(value);
+        take(int(value));
+        parsed++;
+        length = end - start;
         p = end;
     }
     inPos = size_t(p - inBuf);
     return parsed;
 }
+
+// Steps through the windows 1..n-1 of a circle of n seats (0 <= k < n) in
+// stretches in which neither the seat that enters a window (i+k) nor the one
+// that leaves it (i-k-1) wraps round the circle: stretch(i, enter, leave,
+// run) stands for the windows i..i+run-1, window i+j taking in seat enter+j
+// and letting seat leave+j go. Stops at a stretch that returns false, and
+// returns whether none did.
+template <class Stretch> static inline bool eachWrapFreeStretch(long long n, long long k, Stretch&& stretch)
+{
+    for (long long i = 1, enter = (k + 1) % n, leave = (n - k) % n; i < n;) {
+        long long run = std::min({n - i, n - enter, n - leave});
+        if (!stretch(i, enter, leave, run)) return false;
+        i += run;
+        enter = enter + run == n ? 0 : enter + run; // enter + run <= n
+        leave = leave + run == n ? 0 : leave + run;
+    }
+    return true;
+}
+// ---- end of seating ----
+
+// The counts, in room from newRoom.
+using Counts = std::vector<int, RoomAllocator<int>>;
 
 // Reads the n counts; the array grows as they arrive.
 static Counts readCounts(int n)
@@ -682,7 +728,9 @@ static Counts readCounts(int n)
     counts.reserve(initialRoom(n, 2));
     int piece[4096]; // counts parsed in place, not yet appended
     while (counts.size() < size_t(n)) {
-        size_t parsed = parseCounts(piece, std::min(sizeof piece / sizeof *piece, size_t(n) - counts.size()));
+        int* out = piece;
+        size_t parsed = parseCounts(std::min(sizeof piece / sizeof *piece, size_t(n) - counts.size()),
+                                    [&](int value) { *out++ = value; });
         counts.insert(counts.end(), piece, piece + parsed);
         if (parsed == 0) counts.push_back(int(readInt(INT_MIN, INT_MAX, "counts[%lld]", (long long)counts.size())));
     }
@@ -691,113 +739,54 @@ static Counts readCounts(int n)
 
 // ---- OUTPUT and ANSWER: a reply ----
 
-// A reply is read once, front to back, through one reused buffer with a stop
-// byte 0 after the data, as INPUT is; but by a reader of its own, since it is
-// not on the standard input and not made of integers. The buffer has the
-// input block's size, so that a build with a small buffer crosses its end
-// often in both.
-static const size_t replyCapacity = INPUT_BUFFER_BYTES;
-static char replyBuf[replyCapacity + 8]; // the stop byte, and seven more for eight-byte loads
+// A reply is read once, front to back, through the input block (readFrom),
+// as INPUT is: its buffer, refill, places and token text; but its tokens are
+// words, not integers, so the reading of them is the checker's own.
 
-// Reads one reply at a time from file; a malformed reply is thrown as the
-// verdict malformed, naming the file, the line and the column.
+// Reads one reply from file, named name in its reports; a malformed reply is
+// thrown as the verdict malformed, naming the file, the line and the column.
+// One reader at a time: each takes over the input block.
 struct ReplyReader {
-    FILE* file;
-    std::string name;
+    const std::string& name;
     int malformed;
-    size_t pos = 0, len = 0;        // replyBuf[pos, len) not yet taken; replyBuf[len] is 0
-    bool eof = false;               // nothing more to read after replyBuf[len - 1]
-    long long line = 1, column = 1; // place of replyBuf[0]
 
-    ReplyReader(FILE* f, std::string fileName, int malformedVerdict)
-        : file(f), name(std::move(fileName)), malformed(malformedVerdict)
+    ReplyReader(FILE* file, const std::string& fileName, int malformedVerdict)
+        : name(fileName), malformed(malformedVerdict)
     {
-        replyBuf[0] = 0;
+        readFrom(file, name.c_str());
     }
 
-    // Line and column of replyBuf[at].
-    void placeOf(size_t at, long long& atLine, long long& atColumn) const
-    {
-        long long lines = countLineEnds(replyBuf, replyBuf + at);
-        size_t lineStart = at;
-        if (lines > 0)
-            while (replyBuf[lineStart - 1] != '\n') lineStart--;
-        atColumn = lines == 0 ? column + (long long)at : (long long)(at - lineStart) + 1;
-        atLine = line + lines;
-    }
-
-    // Drops replyBuf[0, keep), moves the rest to the front and reads more
-    // behind it.
-    void refill(size_t keep)
-    {
-        long long keepLine, keepColumn;
-        placeOf(keep, keepLine, keepColumn);
-        line = keepLine, column = keepColumn;
-        memmove(replyBuf, replyBuf + keep, len - keep);
-        len -= keep;
-        pos -= keep;
-        if (!eof && len < replyCapacity) {
-            size_t want = replyCapacity - len;
-            size_t got = fread(replyBuf + len, 1, want, file);
-            if (got < want) {
-                if (ferror(file)) throw Verdict{judgeFault, "cannot read " + name + ": " + strerror(errno)};
-                eof = true;
-            }
-            len += got;
-        }
-        replyBuf[len] = 0;
-    }
-
-    // At least need bytes from pos on are in the buffer, or all that is left.
+    // At least need bytes from inPos on are in the buffer, or all that is left.
     void ensure(size_t need)
     {
-        if (len - pos < need && !eof) refill(pos);
+        if (inLen - inPos >= need || inEof) return;
+        inToken = inPos; // refill keeps the bytes from inPos on
+        refill();
     }
 
-    // Moves pos to the next token, or to the end of the file.
-    void skipBlanks()
-    {
-        for (;;) {
-            while (isBlank((unsigned char)replyBuf[pos])) pos++;
-            if (pos < len || eof) return;
-            refill(pos);
-        }
-    }
-
-    // The token at pos as a report shows it: at most 40 bytes, unprintable
+    // The token at inPos as a report shows it: at most 40 bytes, unprintable
     // bytes escaped, "..." when it goes on.
     std::string shownToken()
     {
-        ensure(41);
-        std::string text;
-        for (size_t i = pos; i < len && !isBlank((unsigned char)replyBuf[i]); i++) {
-            if (text.size() >= 40) return text + "...";
-            unsigned char c = (unsigned char)replyBuf[i];
-            if (c >= 0x20 && c < 0x7f && c != '"' && c != '\\') text += char(c);
-            else {
-                char escaped[8];
-                snprintf(escaped, sizeof escaped, "\\x%02x", c);
-                text += escaped;
-            }
-        }
-        return text;
+        inToken = inPos;
+        return tokenText();
     }
 
-    // The reply is malformed at pos: "<name>:line:column: why".
+    // The reply is malformed at inPos: "<name>:line:column: why".
     [[noreturn]] void malformedHere(const std::string& why) const
     {
         long long atLine, atColumn;
-        placeOf(pos, atLine, atColumn);
+        placeOf(inPos, atLine, atColumn);
         throw Verdict{malformed, name + ":" + std::to_string(atLine) + ":" + std::to_string(atColumn) + ": " + why};
     }
 
-    // True when the token at pos is word.
+    // True when the token at inPos is word.
     bool tokenIs(const char* word)
     {
         size_t length = strlen(word);
         ensure(length + 1);
-        return len - pos >= length && memcmp(replyBuf + pos, word, length) == 0 &&
-               (pos + length == len || isBlank((unsigned char)replyBuf[pos + length]));
+        return inLen - inPos >= length && memcmp(inBuf + inPos, word, length) == 0 &&
+               (inPos + length == inLen || isBlank((unsigned char)inBuf[inPos + length]));
     }
 
     // Reads n seat values, each the token "0" or "1", into seats.
@@ -810,7 +799,7 @@ struct ReplyReader {
             // 0 or 1 at the even bytes and 0 at the odd ones exactly when the
             // form holds; the stop byte never fits it, so the bytes after it
             // never count.
-            const char* p = replyBuf + pos;
+            const char* p = inBuf + inPos;
             while (isBlank((unsigned char)*p)) p++;
             unsigned char* seat = seats + i;
             for (long long fours = (n - i) / 4; fours > 0; fours--, p += 8, seat += 4) {
@@ -821,19 +810,19 @@ struct ReplyReader {
                 seat[2] = (unsigned char)(x >> 32 & 1);
                 seat[3] = (unsigned char)(x >> 48 & 1);
             }
-            pos = size_t(p - replyBuf);
+            inPos = size_t(p - inBuf);
             i = seat - seats;
             if (i == n) break;
             // Any other form: one token after any blanks.
             skipBlanks();
-            if (pos == len)
+            if (inPos == inLen)
                 malformedHere("expected " + std::to_string(n) + " seat values, found " + std::to_string(i));
             ensure(2);
-            char c = replyBuf[pos];
-            if ((c != '0' && c != '1') || (pos + 1 < len && !isBlank((unsigned char)replyBuf[pos + 1])))
+            char c = inBuf[inPos];
+            if ((c != '0' && c != '1') || (inPos + 1 < inLen && !isBlank((unsigned char)inBuf[inPos + 1])))
                 malformedHere("seat " + std::to_string(i) + ": expected 0 or 1, found \"" + shownToken() + "\"");
             seats[i++] = (unsigned char)(c - '0');
-            pos++;
+            inPos++;
         }
     }
 
@@ -842,13 +831,13 @@ struct ReplyReader {
     bool read(long long n, unsigned char* seats)
     {
         skipBlanks();
-        if (pos == len) malformedHere("expected YES or NO, found end of file");
+        if (inPos == inLen) malformedHere("expected YES or NO, found end of file");
         bool yes = tokenIs("YES");
         if (!yes && !tokenIs("NO")) malformedHere("expected YES or NO, found \"" + shownToken() + "\"");
-        pos += yes ? 3 : 2;
+        inPos += yes ? 3 : 2;
         if (yes) readSeats(n, seats);
         skipBlanks();
-        if (pos < len)
+        if (inPos < inLen)
             malformedHere("expected the end of the file after " +
                           (yes ? std::to_string(n) + " seat values" : std::string("NO")) + ", found \"" +
                           shownToken() + "\"");
@@ -879,11 +868,11 @@ static long long firstWrongWindow(const unsigned char* seats, long long n, long 
     auto differs = [](const unsigned char* in, const unsigned char* out, const int* want, long long j) {
         return unsigned(want[j]) - unsigned(want[j - 1]) - (unsigned(in[j]) - unsigned(out[j]));
     };
-    for (long long i = 1, enter = (k + 1) % n, leave = (n - k) % n; i < n;) {
-        long long run = std::min({n - i, n - enter, n - leave}), j = 0;
+    long long wrong = -1;
+    eachWrapFreeStretch(n, k, [&](long long i, long long enter, long long leave, long long run) {
         const unsigned char *in = seats + enter, *out = seats + leave;
         const int* want = counts + i;
-        for (; j < run; j += batch) {
+        for (long long j = 0; j < run; j += batch) {
             unsigned any = 0;
             if (run - j >= batch)
                 for (int t = 0; t < batch; t++) any |= differs(in, out, want, j + t);
@@ -892,13 +881,12 @@ static long long firstWrongWindow(const unsigned char* seats, long long n, long 
             if (!any) continue;
             while (!differs(in, out, want, j)) j++;
             ones = (long long)want[j - 1] + in[j] - out[j];
-            return i + j;
+            wrong = i + j;
+            return false;
         }
-        i += run;
-        enter = (enter + run) % n;
-        leave = (leave + run) % n;
-    }
-    return -1;
+        return true;
+    });
+    return wrong;
 }
 
 // "window of seat 17 holds 3 ones, expected 2".

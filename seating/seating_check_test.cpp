@@ -132,34 +132,30 @@ TEST(SeatingCheck, EverySeatingJudgedAsTheBruteForce)
     EXPECT_GT(rejects, 10000);
 }
 
-// The checker's code in this test program reads through the buffers of its
-// build (CHECK_BUFFER_BYTES: the small one in the /smallbuffer suite);
-// otherwise that suite would test the usual buffers a second time.
-TEST(SeatingCheck, BuffersOfThisBuild)
-{
-    EXPECT_EQ(inCapacity, size_t(CHECK_BUFFER_BYTES));
-    EXPECT_EQ(replyCapacity, size_t(CHECK_BUFFER_BYTES));
-}
+// The checker's code in this test program reads its three files through the
+// buffer of its build (CHECK_BUFFER_BYTES: the small one in the /smallbuffer
+// suite); otherwise that suite would test the usual buffer a second time.
+TEST(SeatingCheck, BuffersOfThisBuild) { EXPECT_EQ(inCapacity, size_t(CHECK_BUFFER_BYTES)); }
 
-// Replies longer than the reading buffer (replyCapacity bytes), so that
+// Replies longer than the reading buffer (inCapacity bytes), so that
 // tokens, runs of blanks and line ends meet its end: read as short ones are,
 // and a fault far in reported at its line and column.
 TEST(SeatingCheck, RepliesAcrossTheBuffer)
 {
-    const int n = int(replyCapacity) / 2 + 7; // "YES" and n seats: one buffer and a bit
+    const int n = int(inCapacity) / 2 + 7; // "YES" and n seats: one buffer and a bit
     Rng rng(23);
     std::vector<int> seats(static_cast<size_t>(n));
     for (int& s : seats) s = int(rng.next() & 1);
     SeatingCase t{n, 1, slidingCounts(seats, 1)};
     const std::string answer = yesText(seats);
-    std::string blanks(replyCapacity + 3, ' ');
+    std::string blanks(inCapacity + 3, ' ');
     // The plain form with the token at seat `at` (column 2at+1 of line 2) replaced.
     auto replaced = [&](int at, const std::string& token) {
         std::string text = answer;
         return text.replace(4 + 2 * size_t(at), 1, token);
     };
     // The seat at the buffer's last byte, cut by its end.
-    const int cut = (int(replyCapacity) - 4) / 2 - 1;
+    const int cut = (int(inCapacity) - 4) / 2 - 1;
     std::string onePerLine = "YES\n";
     for (int s : seats) onePerLine += std::to_string(s) + "\n";
     std::string bad = answer.substr(0, 4 + 2 * size_t(n) - 2) + "2\n";
@@ -170,7 +166,7 @@ TEST(SeatingCheck, RepliesAcrossTheBuffer)
         std::string why;
     };
     const std::string ok = "OUT: the seating reproduces every window count";
-    const std::string longToken(replyCapacity + 10, '1');
+    const std::string longToken(inCapacity + 10, '1');
     const Case cases[] = {
         {"plain", answer, accepted, ok},
         {"shifted by a byte", " " + answer, accepted, ok},
