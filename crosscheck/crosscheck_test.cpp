@@ -587,6 +587,43 @@ TEST(Checker, OtherTargets)
                      "", "seating_check");
 }
 
+// seating_check as an output validator (-DOUTPUT_VALIDATOR), compiled alone
+// as the problem packages' judges compile a program and run as they run an
+// output validator, "seating_check INPUT ANSWER FEEDBACK_DIR < OUTPUT", on
+// the checker's table (but for the cases without an output file or with a
+// wrong call): the Linux checker's verdict in that convention (42 accepted,
+// 43 a wrong answer or a malformed output, 3 the judge's files), its stderr
+// with OUTPUT named stdin, and that line in FEEDBACK_DIR/judgemessage.txt.
+TEST(Checker, Validator)
+{
+    std::string gcc = findProgram({"g++"});
+    if (gcc.empty()) GTEST_SKIP() << "g++ not found on PATH: the output validator is not checked";
+    fs::path dir = workDir / "stdio";
+    fs::path exe = dir / "seating_check_validator";
+    compileAlone(gcc, "-g -O2 -std=gnu++23 -static -Wall -Wextra -Werror", "seating", exe, "-DOUTPUT_VALIDATOR",
+                 "seating_check");
+    ASSERT_TRUE(fs::exists(exe));
+    std::vector<CheckCase> cases;
+    for (const CheckCase& c : checkCases())
+        if (c.output && c.args.size() == 3) cases.push_back(c);
+    std::vector<CheckRun> expected = runChecks(CHECKER_seating, dir / "validator-linux", cases);
+    fs::path runs = dir / "validator-runs";
+    layOut(runs, cases);
+    for (size_t i = 0; i < cases.size(); i++) {
+        fs::path caseDir = runs / std::to_string(i);
+        fs::create_directory(caseDir / "feedback");
+        Command c = runCommand("cd " + quote(caseDir.string()) + " && { " + quote(exe.string()) +
+                                   " seating.in ans.txt feedback --a-judge-flag <out.txt 2>stderr.txt; }",
+                               runs / "log.txt");
+        int verdict = cases[i].verdict;
+        std::string err = expected[i].err;
+        for (size_t at; (at = err.find("out.txt")) != std::string::npos;) err.replace(at, 7, "stdin");
+        EXPECT_EQ(c.status, verdict == 0 ? 42 : verdict == 3 ? 3 : 43) << shown(cases[i]) << ": " << c.output;
+        EXPECT_EQ(readFile(caseDir / "stderr.txt"), err) << shown(cases[i]);
+        EXPECT_EQ(readFile(caseDir / "feedback" / "judgemessage.txt"), err) << shown(cases[i]);
+    }
+}
+
 TEST(Checker, Windows)
 {
     std::string mingw = findProgram({"x86_64-w64-mingw32-g++-posix"});
