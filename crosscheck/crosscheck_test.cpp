@@ -14,6 +14,9 @@
 //   stderr is compared with the Linux build's modulo CR LF.
 // - Windows32: MinGW-w64 g++ for 32-bit Windows, compiled only (wine cannot run
 //   32-bit programs on this machine's kernel).
+// - Stdio: the stdio form (TASK_STDIO) as problem packages hold it, compiled
+//   by g++ as their judges compile it, reading stdin and writing stdout: the
+//   Linux build's answers, with stdin and stdout named in its reports.
 // The compilers, qemu-i386 and wine are looked up on PATH: a test whose tool
 // is missing says so and is skipped.
 #include "testsupport/programs.h"
@@ -312,6 +315,70 @@ TEST_P(Cross, Linux32)
     checkBuilds(task, builds, dir);
 }
 
+// The first line of the stdio form of a program's source: the line
+// "#define TASK_STDIO 1" and a #line that keeps the reports' file name and
+// lines, before the unchanged source (as a problem package holds it).
+std::string stdioSource(const std::string& task, const std::string& program)
+{
+    return "#define TASK_STDIO 1\n#line 1 \"" + program + ".cpp\"\n" +
+           readFile(sourceDir / task / (program + ".cpp"));
+}
+
+// text with every name of a task file replaced by the standard stream that
+// takes its place in the stdio form.
+std::string namingStreams(std::string text, const std::string& task)
+{
+    for (const auto& [file, stream] : {std::pair{task + ".in", std::string("stdin")}, {task + ".out", "stdout"}})
+        for (size_t at; (at = text.find(file)) != std::string::npos;) text.replace(at, file.size(), stream);
+    return text;
+}
+
+// The stdio form of the solver, compiled as the problem packages' judges
+// compile a submission (g++ -g -O2 -std=gnu++23 -static; warnings are errors
+// here), run on the table and the differential test's first inputs with the
+// input on its standard input: the Linux build's answer on its standard
+// output, its exit status, and its stderr with the task files named stdin
+// and stdout. (The table's run without an input file has no stdio form.)
+TEST_P(Cross, Stdio)
+{
+    const std::string task = GetParam();
+    std::string gcc = findProgram({"g++"});
+    if (gcc.empty()) GTEST_SKIP() << "g++ not found on PATH: the stdio form of " << task << " is not checked";
+    fs::path dir = workDir / "stdio";
+    fs::create_directories(dir);
+    fs::path source = dir / (task + ".cpp"), exe = dir / task;
+    writeFile(source, stdioSource(task, task));
+    fs::remove(exe);
+    Command c = runCommand(quote(gcc) + " -g -O2 -std=gnu++23 -static -Wall -Wextra -Werror -o " +
+                               quote(exe.string()) + " " + quote(source.string()),
+                           exe.string() + ".log");
+    ASSERT_EQ(c.status, 0) << "g++ -g -O2 -std=gnu++23 -static " << source << ":\n" << c.output;
+    EXPECT_EQ(c.output, "") << source;
+    // The input is moved away from <task>.in, so that a build that opened
+    // the task files would fail.
+    RunOptions streams;
+    streams.setup = [&](const std::string& runDir) {
+        fs::rename(fs::path(runDir) / (task + ".in"), fs::path(runDir) / "input.txt");
+    };
+    streams.stdinFrom = "input.txt";
+    streams.stdoutTo = task + ".out";
+    auto compare = [&](const std::string& what, const std::string& input) {
+        RunResult expected = runSolver(linuxBuild(task), task, input);
+        RunResult got = runSolver(exe.string(), task, input, streams);
+        EXPECT_EQ(got.exitCode, expected.exitCode) << "stdio, " << what << ": " << got.describe();
+        EXPECT_EQ(got.out, expected.out) << "stdio, " << what;
+        EXPECT_EQ(got.err, namingStreams(expected.err, task)) << "stdio, " << what;
+    };
+    for (const Case& t : casesOf(task))
+        if (t.input) compare(shown(t), *t.input);
+    const int sample = 20;
+    for (int seed = 1; seed <= sample; seed++) {
+        Command gen = runCommand(quote(generator(task)) + " " + std::to_string(seed), exe.string() + ".in");
+        ASSERT_EQ(gen.status, 0) << task << "_gen " << seed << ":\n" << gen.output;
+        compare(task + "_gen " + std::to_string(seed), gen.output);
+    }
+}
+
 // 32-bit Windows: compiled only (wine may not run 32-bit programs here).
 TEST_P(Cross, Windows32)
 {
@@ -518,6 +585,43 @@ TEST(Checker, OtherTargets)
     else
         compileAlone(mingw, "-std=c++17 -O2 -static " + flags, "seating", workDir / "windows32" / "seating_check.exe",
                      "", "seating_check");
+}
+
+// seating_check as an output validator (-DOUTPUT_VALIDATOR), compiled alone
+// as the problem packages' judges compile a program and run as they run an
+// output validator, "seating_check INPUT ANSWER FEEDBACK_DIR < OUTPUT", on
+// the checker's table (but for the cases without an output file or with a
+// wrong call): the Linux checker's verdict in that convention (42 accepted,
+// 43 a wrong answer or a malformed output, 3 the judge's files), its stderr
+// with OUTPUT named stdin, and that line in FEEDBACK_DIR/judgemessage.txt.
+TEST(Checker, Validator)
+{
+    std::string gcc = findProgram({"g++"});
+    if (gcc.empty()) GTEST_SKIP() << "g++ not found on PATH: the output validator is not checked";
+    fs::path dir = workDir / "stdio";
+    fs::path exe = dir / "seating_check_validator";
+    compileAlone(gcc, "-g -O2 -std=gnu++23 -static -Wall -Wextra -Werror", "seating", exe, "-DOUTPUT_VALIDATOR",
+                 "seating_check");
+    ASSERT_TRUE(fs::exists(exe));
+    std::vector<CheckCase> cases;
+    for (const CheckCase& c : checkCases())
+        if (c.output && c.args.size() == 3) cases.push_back(c);
+    std::vector<CheckRun> expected = runChecks(CHECKER_seating, dir / "validator-linux", cases);
+    fs::path runs = dir / "validator-runs";
+    layOut(runs, cases);
+    for (size_t i = 0; i < cases.size(); i++) {
+        fs::path caseDir = runs / std::to_string(i);
+        fs::create_directory(caseDir / "feedback");
+        Command c = runCommand("cd " + quote(caseDir.string()) + " && { " + quote(exe.string()) +
+                                   " seating.in ans.txt feedback --a-judge-flag <out.txt 2>stderr.txt; }",
+                               runs / "log.txt");
+        int verdict = cases[i].verdict;
+        std::string err = expected[i].err;
+        for (size_t at; (at = err.find("out.txt")) != std::string::npos;) err.replace(at, 7, "stdin");
+        EXPECT_EQ(c.status, verdict == 0 ? 42 : verdict == 3 ? 3 : 43) << shown(cases[i]) << ": " << c.output;
+        EXPECT_EQ(readFile(caseDir / "stderr.txt"), err) << shown(cases[i]);
+        EXPECT_EQ(readFile(caseDir / "feedback" / "judgemessage.txt"), err) << shown(cases[i]);
+    }
 }
 
 TEST(Checker, Windows)

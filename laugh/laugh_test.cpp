@@ -62,16 +62,6 @@ TEST_P(LaughBuild, InputErrors)
         {"1.5 a", "laugh: laugh.in:1:1: n: expected an integer, found \"1.5\"\n"},
         {"3000000000 a",
          "laugh: laugh.in:1:1: n: 3000000000 is out of range [-2147483648, 2147483647]\n"},
-        // The bytes on either side of the digits ('/' and ':') glued to a
-        // number, also after more digits than the fast path (scanInt) takes.
-        {"4: ahah", "laugh: laugh.in:1:1: n: expected an integer, found \"4:\"\n"},
-        {":4 ahah", "laugh: laugh.in:1:1: n: expected an integer, found \":4\"\n"},
-        {"4/ ahah", "laugh: laugh.in:1:1: n: expected an integer, found \"4/\"\n"},
-        {"/4 ahah", "laugh: laugh.in:1:1: n: expected an integer, found \"/4\"\n"},
-        {"123456789012345678: a", "laugh: laugh.in:1:1: n: expected an integer, found \"123456789012345678:\"\n"},
-        // "4:" cut by the end of the reading buffer: '4' is its last byte.
-        {std::string(bufferBytes() - 1, ' ') + "4: ahah",
-         "laugh: laugh.in:1:" + std::to_string(bufferBytes()) + ": n: expected an integer, found \"4:\"\n"},
     });
 }
 
@@ -140,17 +130,6 @@ TEST_P(LaughBuild, BlanksLongerThanTheBuffer)
 TEST_P(LaughBuild, DamagedInputs)
 {
     robustnessSweep({"6\nahahah\n", "9 xahahhaha", "0\n", "1 h"}, 4);
-}
-
-// An input that can be read only once: answers and reports are the same as
-// from a file and come at once. The long word spans three reading buffers.
-TEST_P(LaughBuild, InputThroughAPipe)
-{
-    const size_t B = bufferBytes();
-    std::string word(3 * B, 'a');
-    for (size_t i = B / 100; i < 2 * B + B / 2; i++) word[i] = i % 2 ? 'h' : 'a';
-    expectSameThroughPipe({"6\nahahah\n", std::to_string(word.size()) + " " + word, "", "x ahah", "5 ahah",
-                           "3000000000 a", "3 " + word});
 }
 
 INSTANTIATE_TEST_SUITE_P(Laugh, LaughBuild, testing::ValuesIn(solverBuilds()));

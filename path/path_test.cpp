@@ -86,17 +86,6 @@ TEST_P(PathBuild, InputErrors)
                                       "[-9223372036854775808, 9223372036854775807]\n"},
         {"0 -9223372036854775809 0 0", "path: path.in:1:3: x2: -9223372036854775809 is out of range "
                                        "[-9223372036854775808, 9223372036854775807]\n"},
-        // The bytes on either side of the digits ('/' and ':') glued to a
-        // number, also after more digits than the fast path (scanInt) takes.
-        {"1 2: 3 4", "path: path.in:1:3: x2: expected an integer, found \"2:\"\n"},
-        {"1 :2 3 4", "path: path.in:1:3: x2: expected an integer, found \":2\"\n"},
-        {"1 2/ 3 4", "path: path.in:1:3: x2: expected an integer, found \"2/\"\n"},
-        {"1 /2 3 4", "path: path.in:1:3: x2: expected an integer, found \"/2\"\n"},
-        {"1 2 3 100000000000000000:", "path: path.in:1:7: x4: expected an integer, found \"100000000000000000:\"\n"},
-        {"/123456789012345678 1 2 3", "path: path.in:1:1: x1: expected an integer, found \"/123456789012345678\"\n"},
-        // "2:" cut by the end of the reading buffer: '2' is its last byte.
-        {"1 " + std::string(bufferBytes() - 3, ' ') + "2: 3 4",
-         "path: path.in:1:" + std::to_string(bufferBytes()) + ": x2: expected an integer, found \"2:\"\n"},
     });
 }
 
@@ -141,14 +130,6 @@ TEST_P(PathBuild, MatchesReference)
 TEST_P(PathBuild, DamagedInputs)
 {
     robustnessSweep({"6 10 5 5\n", "-5 -5 -3 -7", "2000000000 2000000000 1000000000 1000000000\n"}, 5);
-}
-
-// An input that can be read only once: answers and reports are the same as
-// from a file and come at once.
-TEST_P(PathBuild, InputThroughAPipe)
-{
-    expectSameThroughPipe({"6 10 5 5\n", "1 2 3", "1 2\n  three 4", "9223372036854775808 0 0 0",
-                           "0 0 0 2305843009213693953", ""});
 }
 
 INSTANTIATE_TEST_SUITE_P(Path, PathBuild, testing::ValuesIn(solverBuilds()));

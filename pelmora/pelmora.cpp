@@ -51,6 +51,11 @@ static const long long maxN = (1LL << maxRows) - 1;
 // through one reused buffer. Edit this block in one solver, then copy it to
 // the others with tools/sync-input-block <task>.
 //
+// A solver reads <task>.in and writes <task>.out in the current folder. Built
+// with TASK_STDIO defined, it reads its standard input and writes its
+// standard output as they are given instead, and its reports name them
+// "stdin" and "stdout"; nothing else changes.
+//
 // The cursor protocol:
 // - inBuf[inPos, inLen) holds the bytes not yet taken; inBuf[inLen] is always
 //   0, a stop byte that ends every digit and blank loop without a test of the
@@ -74,7 +79,9 @@ static const long long maxN = (1LL << maxRows) - 1;
 // Every part is used by some program: the fast path (scanInt, readIntAt,
 // readInt) by all, the general path and its reports (readNumber, tokenText,
 // failAtToken, placeOf) behind it, skipBlanks and refill directly by laugh's
-// word scan, and initialRoom by the programs that keep their items.
+// word scan and by seating_check's reader of replies, readFrom and inReportCopy
+// by seating_check, which reads three files through this code, and
+// initialRoom by the programs that keep their items.
 
 #ifndef INPUT_BUFFER_BYTES
 #define INPUT_BUFFER_BYTES (1 << 20)
@@ -95,27 +102,60 @@ static bool inCountLines = true;  // false once no later report names a place
 static long long inSavedFor = -1, inSavedLine, inSavedColumn;
 static std::string inSavedText;
 
+#if defined(TASK_STDIO)
+static const bool inStdio = true;
+#else
+static const bool inStdio = false;
+#endif
+static FILE* inFile = nullptr;                               // the stream read (openTaskFiles, readFrom)
+static const char* inFileName = inStdio ? "stdin" : inName;  // its name in reports
+static const char* const outFileName = inStdio ? "stdout" : outName;
+static FILE* inReportCopy = nullptr; // where fail writes its line too, when set
+
 [[noreturn]] static void fail(const std::string& message)
 {
     fprintf(stderr, "%s: %s\n", taskName, message.c_str());
+    if (inReportCopy) fprintf(inReportCopy, "%s: %s\n", taskName, message.c_str());
     exit(1);
+}
+
+// Starts reading file, named name in reports, at its first byte, as if
+// nothing had been read before.
+static void readFrom(FILE* file, const char* name)
+{
+    inFile = file;
+    inFileName = name;
+    inPos = inLen = inToken = 0;
+    inEof = false;
+    inOffset = 0;
+    inLine = inColumn = 1;
+    inCountLines = true;
+    inSavedFor = -1;
+    inBuf[0] = 0;
 }
 
 // Opens the task files before anything is read, so that <task>.out exists
 // (empty) whatever happens next. The input is read as bytes ("rb"), so that
-// every platform reads the same tokens; the answer is written as text.
+// every platform reads the same tokens; the answer is written as text. With
+// TASK_STDIO, the standard streams are taken as they are.
 static void openTaskFiles()
 {
+    if (inStdio) {
+        readFrom(stdin, inFileName);
+        return;
+    }
     FILE* in = freopen(inName, "rb", stdin);
     int inErrno = errno;
     if (!freopen(outName, "w", stdout)) fail(std::string("cannot open ") + outName + ": " + strerror(errno));
     if (!in) fail(std::string("cannot open ") + inName + ": " + strerror(inErrno));
+    readFrom(in, inFileName);
 }
 
 // Writes out whatever the answer left buffered; a failed write is an error.
 static void closeOutput()
 {
-    if (fflush(stdout) != 0 || ferror(stdout)) fail(std::string("cannot write ") + outName + ": " + strerror(errno));
+    if (fflush(stdout) != 0 || ferror(stdout))
+        fail(std::string("cannot write ") + outFileName + ": " + strerror(errno));
 }
 
 static inline bool isBlank(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
@@ -193,9 +233,9 @@ static void refill()
     inToken -= keep;
     if (!inEof && inLen < inCapacity) {
         size_t want = inCapacity - inLen;
-        size_t got = fread(inBuf + inLen, 1, want, stdin);
+        size_t got = fread(inBuf + inLen, 1, want, inFile);
         if (got < want) {
-            if (ferror(stdin)) fail(std::string("cannot read ") + inName + ": " + strerror(errno));
+            if (ferror(inFile)) fail(std::string("cannot read ") + inFileName + ": " + strerror(errno));
             inEof = true;
         }
         inLen += got;
@@ -233,7 +273,7 @@ static std::string tokenText()
     if (inSavedFor != inOffset + (long long)inToken) placeOf(inToken, line, column);
     char name[128];
     snprintf(name, sizeof name, item, i, j);
-    fail(std::string(inName) + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + name + ": " + why);
+    fail(std::string(inFileName) + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + name + ": " + why);
 }
 
 // Skips blanks, reading more as it goes: the next token, or the end of the
@@ -349,7 +389,7 @@ static inline long long readInt(long long lo, long long hi, const char* item, lo
     long long room = 1 << 16;
     struct stat st;
     long long taken = inOffset + (long long)inPos;
-    if (fstat(fileno(stdin), &st) == 0 && S_ISREG(st.st_mode) && (long long)st.st_size >= taken)
+    if (fstat(fileno(inFile), &st) == 0 && S_ISREG(st.st_mode) && (long long)st.st_size >= taken)
         room = ((long long)st.st_size - taken) / minBytes + 1;
     if (room > declared) room = declared;
     return size_t(room > 0 ? room : 0);

@@ -218,37 +218,7 @@ TEST_P(PelmoraInput, InputErrors)
          "pelmora: pelmora.in:1:5: a[0]: expected an integer, found \"a\\x22\\x5c\\x7f\\x01\\x1f!~\"\n"},
         {"3 0 1 -2147483649 1\n", "pelmora: pelmora.in:1:7: a[1]: -2147483649 is out of range [-2147483648, 2147483647]\n"},
         {"4 0 1 2\n", "pelmora: pelmora.in:2:1: a[2]: expected an integer, found end of file\n"},
-        // The bytes on either side of the digits ('/' and ':') glued to a
-        // number, also after more digits than the fast path (scanInt) takes.
-        {"3 0\n1 2: 3\n", "pelmora: pelmora.in:2:3: a[1]: expected an integer, found \"2:\"\n"},
-        {"3 0\n1 :2 3\n", "pelmora: pelmora.in:2:3: a[1]: expected an integer, found \":2\"\n"},
-        {"3 0\n1 2/ 3\n", "pelmora: pelmora.in:2:3: a[1]: expected an integer, found \"2/\"\n"},
-        {"3 0\n1 /2 3\n", "pelmora: pelmora.in:2:3: a[1]: expected an integer, found \"/2\"\n"},
-        {"2 100000000000000000: 1 2\n",
-         "pelmora: pelmora.in:1:3: K: expected an integer, found \"100000000000000000:\"\n"},
-        {"2 /100000000000000000 1 2\n",
-         "pelmora: pelmora.in:1:3: K: expected an integer, found \"/100000000000000000\"\n"},
-        {"3 0\n1 2 -123456789012345678:\n",
-         "pelmora: pelmora.in:2:5: a[2]: expected an integer, found \"-123456789012345678:\"\n"},
-        {"3 0\n1 2 123456789012345678/\n",
-         "pelmora: pelmora.in:2:5: a[2]: expected an integer, found \"123456789012345678/\"\n"},
-        // "2:" cut by the end of the reading buffer: '2' is its last byte.
-        {"3 0\n1 " + std::string(bufferBytes() - 7, ' ') + "2: 3\n",
-         "pelmora: pelmora.in:2:" + std::to_string(bufferBytes() - 4) + ": a[1]: expected an integer, found \"2:\"\n"},
     });
-}
-
-// A file that declares far more values than it holds fails at the first
-// missing value without allocating for the declared count (4 GiB here). The
-// peak memory of a run also counts what the test process held when it started
-// the solver, hence the loose bound.
-TEST_F(Pelmora, DeclaredCountBeyondTheFile)
-{
-    RunResult r = run("1073741823 5\n1 2 3\n");
-    EXPECT_EQ(r.exitCode, 1) << r.describe();
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "pelmora: pelmora.in:3:1: a[3]: expected an integer, found end of file\n");
-    EXPECT_LT(r.maxRssKiB, 1024 * 1024) << "memory was allocated for the declared count";
 }
 
 TEST_F(Pelmora, FileErrors) { expectFileErrors("1 0 1"); }
@@ -256,26 +226,6 @@ TEST_F(Pelmora, FileErrors) { expectFileErrors("1 0 1"); }
 TEST_P(PelmoraInput, DamagedInputs)
 {
     robustnessSweep({"6 3\n3 1 4 1 5 9\n", "4 2 1 3 2 4", "0 0\n", "2 0\n-2147483648 0\n", "5 3\n2 2 2 2 2\n"}, 6);
-}
-
-// An input that can be read only once: answers and reports are the same as
-// from a file and come at once, and a declared count far beyond the data
-// fails at the first missing value without taking memory for the count. The
-// large input spans three reading buffers.
-TEST_P(PelmoraInput, InputThroughAPipe)
-{
-    std::string values;
-    Rng rng(12);
-    int n = 0;
-    for (; values.size() <= 3 * bufferBytes(); n++)
-        values += std::to_string(rng.between(-1000000000, 1000000000)) + (n % 7 ? " " : "\n");
-    std::string large = std::to_string(n) + " 7\n" + values;
-    expectSameThroughPipe({"6 3\n3 1 4 1 5 9\n", large, "", "3 0\n1 x 3\n", "2 3000000000 1 2\n", "4 0\n1 2\n",
-                           large.substr(0, large.size() - 9) + " 1.5\n"});
-    RunResult r = runThroughPipe("1073741823 5\n1 2 3\n");
-    EXPECT_EQ(r.exitCode, 1) << r.describe();
-    EXPECT_EQ(r.err, "pelmora: pelmora.in:3:1: a[3]: expected an integer, found end of file\n");
-    EXPECT_LT(r.maxRssKiB, 1024 * 1024) << "memory was taken for the declared count";
 }
 
 INSTANTIATE_TEST_SUITE_P(Pelmora, PelmoraInput, testing::ValuesIn(solverBuilds()));

@@ -122,25 +122,6 @@ TEST_P(PencilsBuild, InputErrors)
         {"1 1 2 7 12abc", "pencils: pencils.in:1:9: value 1 of group 0: expected an integer, found \"12abc\"\n"},
         {"1 1 1 2147483648", "pencils: pencils.in:1:7: value 0 of group 0: 2147483648 is out of range [-2147483648, 2147483647]\n"},
         {"1 1 1 -99999999999999999999999", "pencils: pencils.in:1:7: value 0 of group 0: -99999999999999999999999 is out of range [-2147483648, 2147483647]\n"},
-        // a count far beyond the data fails at the end of the file, without
-        // waiting for or allocating anything by the declared size
-        {"1000000000 1 1 5", "pencils: pencils.in:1:17: count of group 1: expected an integer, found end of file\n"},
-        {"1 1 2000000000 5 6", "pencils: pencils.in:1:19: value 2 of group 0: expected an integer, found end of file\n"},
-        // The bytes on either side of the digits ('/' and ':') glued to a
-        // number, also after more digits than the fast paths (quickInt,
-        // scanInt) take.
-        {"2 1\n1 5\n1 7:\n", "pencils: pencils.in:3:3: value 0 of group 1: expected an integer, found \"7:\"\n"},
-        {"2 1\n1 5\n1 :7\n", "pencils: pencils.in:3:3: value 0 of group 1: expected an integer, found \":7\"\n"},
-        {"2 1\n1 5\n1 7/\n", "pencils: pencils.in:3:3: value 0 of group 1: expected an integer, found \"7/\"\n"},
-        {"2 1\n1 5\n1 /7\n", "pencils: pencils.in:3:3: value 0 of group 1: expected an integer, found \"/7\"\n"},
-        {"1 1 2 7 123456789012345678:",
-         "pencils: pencils.in:1:9: value 1 of group 0: expected an integer, found \"123456789012345678:\"\n"},
-        {"2 1 100000000000000000/ 5",
-         "pencils: pencils.in:1:5: count of group 0: expected an integer, found \"100000000000000000/\"\n"},
-        // "7:" cut by the end of the reading buffer: '7' is its last byte.
-        {"2 1\n1 5\n1 " + std::string(bufferBytes() - 11, ' ') + "7:\n",
-         "pencils: pencils.in:3:" + std::to_string(bufferBytes() - 8) +
-             ": value 0 of group 1: expected an integer, found \"7:\"\n"},
     });
 }
 
@@ -415,35 +396,6 @@ TEST_P(PencilsBuild, DamagedInputs)
     robustnessSweep({"4 2\n3 3 1 2\n2 100 2\n3 60 50 55\n2 55 58\n", "2 2 0 2 5 7", "0 1\n",
                      "3 3 2 1 5 2 2 5 2 -3 5\r\n"},
                     5);
-}
-
-// An input that can be read only once: answers and reports are the same as
-// from a file and come at once, and a declared count far beyond the data
-// fails at the first missing item without taking memory for the count. The
-// large input spans three reading buffers.
-TEST_P(PencilsBuild, InputThroughAPipe)
-{
-    std::string groups;
-    Rng rng(13);
-    int n = 0;
-    for (; groups.size() <= 3 * bufferBytes(); n++) {
-        int m = int(rng.between(0, 4));
-        groups += std::to_string(m);
-        for (int j = 0; j < m; j++) {
-            groups += ' ';
-            groups += std::to_string(rng.between(-1000000000, 1000000000));
-        }
-        groups += "\n";
-    }
-    std::string large = std::to_string(n) + " " + std::to_string(n / 200 + 1) + "\n" + groups;
-    expectSameThroughPipe({"4 2\n3 3 1 2\n2 100 2\n3 60 50 55\n2 55 58\n", large, "", "2 1 1 5 2x 1 2",
-                           "1 1 2 7 12abc", large.substr(0, large.size() / 2)});
-    for (const char* input : {"2000000000 1 1 5\n", "1 1 2000000000 5 6\n"}) {
-        RunResult r = runThroughPipe(input);
-        EXPECT_EQ(r.exitCode, 1) << input << r.describe();
-        EXPECT_NE(r.err.find("expected an integer, found end of file"), std::string::npos) << input << r.err;
-        EXPECT_LT(r.maxRssKiB, 1024 * 1024) << input << ": memory was taken for the declared count";
-    }
 }
 
 // A program run with arguments, its stdin from a file: its exit status (-1

@@ -1,10 +1,9 @@
 // Every program built again with the small reading buffer
 // (-DINPUT_BUFFER_BYTES=SMALL_INPUT_BUFFER_BYTES, the size of tasks.txt)
 // holds that buffer, not its own: its zero-filled static storage is smaller
-// than the program's by at least the difference of the two buffers (more
-// where a program has two, as seating_check has). A small-buffer build whose
-// define did not reach the compiler would be the program itself, and every
-// test of it would test the usual buffer again.
+// than the program's by at least the difference of the two buffers. A
+// small-buffer build whose define did not reach the compiler would be the
+// program itself, and every test of it would test the usual buffer again.
 #include "testsupport/binary.h"
 
 #include <gtest/gtest.h>

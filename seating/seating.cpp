@@ -247,6 +247,517 @@ static long long countOf(const unsigned char* p, long long count, unsigned char 
     return found;
 }
 
+// ---- input: the same in every solver ----
+// The task files, and whitespace-separated tokens read once, front to back,
+// through one reused buffer. Edit this block in one solver, then copy it to
+// the others with tools/sync-input-block <task>.
+//
+// A solver reads <task>.in and writes <task>.out in the current folder. Built
+// with TASK_STDIO defined, it reads its standard input and writes its
+// standard output as they are given instead, and its reports name them
+// "stdin" and "stdout"; nothing else changes.
+//
+// The cursor protocol:
+// - inBuf[inPos, inLen) holds the bytes not yet taken; inBuf[inLen] is always
+//   0, a stop byte that ends every digit and blank loop without a test of the
+//   buffer's end (seven more bytes follow it, for eight-byte loads).
+// - inToken is the start of the last token read: a report names it, so
+//   refill() keeps it. refill() drops what comes before min(inPos, inToken),
+//   moves the rest to the front, reads more behind it and renumbers inPos
+//   and inToken; a token cut by the end of one read is then whole again.
+//   skipBlanks() lets the last token go, so that any run of blanks can be
+//   dropped.
+// - A caller that parses in place holds its own pointer p into inBuf (the
+//   loops of readIntAt, and pencils' and seating's readers): inPos is stale
+//   meanwhile. Anything that may refill moves the bytes, so p goes back into
+//   inPos before such a call and is taken from inPos after it (readIntAt does
+//   both around readNumber); the caller stores p into inPos when it is done.
+// - The place of a token (line:column) is counted from the bytes already
+//   read, so an error report never reads the input again: it works on a
+//   pipe too. Items are named by a printf format with up to two indices
+//   ("a[%lld]").
+//
+// Every part is used by some program: the fast path (scanInt, readIntAt,
+// readInt) by all, the general path and its reports (readNumber, tokenText,
+// failAtToken, placeOf) behind it, skipBlanks and refill directly by laugh's
+// word scan and by seating_check's reader of replies, readFrom and inReportCopy
+// by seating_check, which reads three files through this code, and
+// initialRoom by the programs that keep their items.
+
+#ifndef INPUT_BUFFER_BYTES
+#define INPUT_BUFFER_BYTES (1 << 20)
+#endif
+static const size_t inCapacity = INPUT_BUFFER_BYTES;
+static_assert(inCapacity >= 64, "a token's shown text must fit in the buffer");
+// The stop byte, and seven more so that an eight-byte load that starts at or
+// before the stop byte stays inside the array.
+static char inBuf[inCapacity + 8];
+static size_t inPos = 0, inLen = 0;
+static size_t inToken = 0;        // start of the last token, kept for a report on it
+static bool inEof = false;        // nothing more to read after inBuf[inLen - 1]
+static long long inOffset = 0;    // file offset of inBuf[0]
+static long long inLine = 1, inColumn = 1; // place of inBuf[0]
+static bool inCountLines = true;  // false once no later report names a place
+// A token longer than the buffer is read in pieces; its place and shown text
+// are kept here, for the token whose rest starts at file offset inSavedFor.
+static long long inSavedFor = -1, inSavedLine, inSavedColumn;
+static std::string inSavedText;
+
+#if defined(TASK_STDIO)
+static const bool inStdio = true;
+#else
+static const bool inStdio = false;
+#endif
+static FILE* inFile = nullptr;                               // the stream read (openTaskFiles, readFrom)
+static const char* inFileName = inStdio ? "stdin" : inName;  // its name in reports
+static const char* const outFileName = inStdio ? "stdout" : outName;
+static FILE* inReportCopy = nullptr; // where fail writes its line too, when set
+
+[[noreturn]] static void fail(const std::string& message)
+{
+    fprintf(stderr, "%s: %s\n", taskName, message.c_str());
+    if (inReportCopy) fprintf(inReportCopy, "%s: %s\n", taskName, message.c_str());
+    exit(1);
+}
+
+// Starts reading file, named name in reports, at its first byte, as if
+// nothing had been read before.
+static void readFrom(FILE* file, const char* name)
+{
+    inFile = file;
+    inFileName = name;
+    inPos = inLen = inToken = 0;
+    inEof = false;
+    inOffset = 0;
+    inLine = inColumn = 1;
+    inCountLines = true;
+    inSavedFor = -1;
+    inBuf[0] = 0;
+}
+
+// Opens the task files before anything is read, so that <task>.out exists
+// (empty) whatever happens next. The input is read as bytes ("rb"), so that
+// every platform reads the same tokens; the answer is written as text. With
+// TASK_STDIO, the standard streams are taken as they are.
+static void openTaskFiles()
+{
+    if (inStdio) {
+        readFrom(stdin, inFileName);
+        return;
+    }
+    FILE* in = freopen(inName, "rb", stdin);
+    int inErrno = errno;
+    if (!freopen(outName, "w", stdout)) fail(std::string("cannot open ") + outName + ": " + strerror(errno));
+    if (!in) fail(std::string("cannot open ") + inName + ": " + strerror(inErrno));
+    readFrom(in, inFileName);
+}
+
+// Writes out whatever the answer left buffered; a failed write is an error.
+static void closeOutput()
+{
+    if (fflush(stdout) != 0 || ferror(stdout))
+        fail(std::string("cannot write ") + outFileName + ": " + strerror(errno));
+}
+
+static inline bool isBlank(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// The line feeds among [p, end). With SSE2 (unless built with -DPLAIN_BITS,
+// as the portable builds are), sixteen byte-wide counters take 64 bytes a
+// step: a compare gives 0xff (-1) in each byte that is '\n', four of them add
+// up to -4..0 a byte, and the subtraction adds that to the counters. After at
+// most 63 steps no counter has passed 4 * 63 = 252, and _mm_sad_epu8 against
+// zero sums each half's eight counters into a 64-bit lane, whose sum (at
+// most 8 * 252) its low 32 bits hold. Elsewhere the same sixteen counters in
+// plain code over chunks of 128 bytes (at most 8 each), which compilers
+// vectorise less well.
+#if defined(__SSE2__) && !defined(PLAIN_BITS)
+#include <emmintrin.h>
+#endif
+static long long countLineEnds(const char* p, const char* end)
+{
+    long long lines = 0;
+#if defined(__SSE2__) && !defined(PLAIN_BITS)
+    const __m128i lineFeed = _mm_set1_epi8('\n'), zero = _mm_setzero_si128();
+    auto lineFeeds = [&](const char* at) {
+        return _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)), lineFeed);
+    };
+    while (end - p >= 64) {
+        size_t steps = size_t(end - p) / 64;
+        if (steps > 63) steps = 63;
+        __m128i counts = zero;
+        for (size_t step = 0; step < steps; step++, p += 64) {
+            __m128i four = _mm_add_epi8(_mm_add_epi8(lineFeeds(p), lineFeeds(p + 16)),
+                                        _mm_add_epi8(lineFeeds(p + 32), lineFeeds(p + 48)));
+            counts = _mm_sub_epi8(counts, four);
+        }
+        __m128i sums = _mm_sad_epu8(counts, zero);
+        lines += _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_srli_si128(sums, 8));
+    }
+#else
+    for (; end - p >= 128; p += 128) {
+        unsigned char lane[16] = {};
+        for (int j = 0; j < 128; j += 16)
+            for (int l = 0; l < 16; l++) lane[l] += p[j + l] == '\n';
+        for (int l = 0; l < 16; l++) lines += lane[l];
+    }
+#endif
+    for (; p < end; p++) lines += *p == '\n';
+    return lines;
+}
+
+// Line and column of inBuf[at]. The line's start is looked for only when a
+// line feed comes before at (then one stops the search): on an input of one
+// long line, a refill would otherwise scan the whole buffer back again.
+static void placeOf(size_t at, long long& line, long long& column)
+{
+    long long lines = countLineEnds(inBuf, inBuf + at);
+    line = inLine + lines;
+    if (lines == 0) {
+        column = inColumn + (long long)at;
+        return;
+    }
+    size_t lineStart = at;
+    while (inBuf[lineStart - 1] != '\n') lineStart--;
+    column = (long long)(at - lineStart) + 1;
+}
+
+// Drops the bytes before the last token (or before inPos, if that comes
+// first), moves the rest to the front and reads more behind it.
+static void refill()
+{
+    size_t keep = inPos < inToken ? inPos : inToken;
+    if (inCountLines) placeOf(keep, inLine, inColumn);
+    memmove(inBuf, inBuf + keep, inLen - keep);
+    inOffset += (long long)keep;
+    inLen -= keep;
+    inPos -= keep;
+    inToken -= keep;
+    if (!inEof && inLen < inCapacity) {
+        size_t want = inCapacity - inLen;
+        size_t got = fread(inBuf + inLen, 1, want, inFile);
+        if (got < want) {
+            if (ferror(inFile)) fail(std::string("cannot read ") + inFileName + ": " + strerror(errno));
+            inEof = true;
+        }
+        inLen += got;
+    }
+    inBuf[inLen] = 0;
+}
+
+// The last token as a message shows it: at most 40 bytes, unprintable bytes
+// escaped, "..." when it goes on.
+static std::string tokenText()
+{
+    if (inSavedFor == inOffset + (long long)inToken) return inSavedText;
+    while (!inEof && inLen - inToken <= 40) {
+        inPos = inToken;
+        refill();
+    }
+    std::string text;
+    for (size_t i = inToken; i < inLen && !isBlank((unsigned char)inBuf[i]); i++) {
+        if (text.size() >= 40) return text + "...";
+        unsigned char c = (unsigned char)inBuf[i];
+        if (c >= 0x20 && c < 0x7f && c != '"' && c != '\\') text += char(c);
+        else {
+            char escaped[8];
+            snprintf(escaped, sizeof escaped, "\\x%02x", c);
+            text += escaped;
+        }
+    }
+    return text;
+}
+
+// Reports a problem with the last token: "<in>:line:column: item: why".
+[[noreturn]] static void failAtToken(const char* item, long long i, long long j, const std::string& why)
+{
+    long long line = inSavedLine, column = inSavedColumn;
+    if (inSavedFor != inOffset + (long long)inToken) placeOf(inToken, line, column);
+    char name[128];
+    snprintf(name, sizeof name, item, i, j);
+    fail(std::string(inFileName) + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + name + ": " + why);
+}
+
+// Skips blanks, reading more as it goes: the next token, or the end of the
+// input, is then at inPos. The last token is no longer kept from here on, so
+// that refill can drop every blank before the next one, however many.
+static void skipBlanks()
+{
+    for (;;) {
+        while (isBlank((unsigned char)inBuf[inPos])) inPos++;
+        inToken = inPos;
+        if (inPos < inLen || inEof) return;
+        refill();
+    }
+}
+
+// The slow, general path of readInt: any token, and every failure.
+static long long readNumber(long long lo, long long hi, const char* item, long long i, long long j)
+{
+    skipBlanks();
+    if (inPos == inLen) failAtToken(item, i, j, "expected an integer, found end of file");
+    size_t p = inPos;
+    bool negative = inBuf[p] == '-', digits = false, tooBig = false;
+    p += inBuf[p] == '-' || inBuf[p] == '+';
+    unsigned long long magnitude = 0;
+    for (;;) {
+        for (unsigned d; (d = (unsigned char)inBuf[p] - '0') < 10; p++) {
+            digits = true;
+            if (magnitude >= 1000000000000000000ULL) tooBig = true;
+            else magnitude = magnitude * 10 + d;
+        }
+        if (p < inLen || inEof) break;
+        if (inToken == 0 && inLen == inCapacity) {
+            // The token fills the buffer: keep its place and shown text, and
+            // let refill drop the bytes read so far.
+            if (inSavedFor != inOffset) {
+                placeOf(0, inSavedLine, inSavedColumn);
+                inSavedText = tokenText();
+            }
+            inSavedFor = inOffset + (long long)p;
+            inToken = p;
+        }
+        inPos = p;
+        refill();
+        p = inPos;
+    }
+    if (!digits || (p < inLen && !isBlank((unsigned char)inBuf[p])))
+        failAtToken(item, i, j, "expected an integer, found \"" + tokenText() + "\"");
+    long long value = negative ? (long long)(0 - magnitude) : (long long)magnitude;
+    if (tooBig || magnitude > (negative ? 1ULL << 63 : (1ULL << 63) - 1) || value < lo || value > hi)
+        failAtToken(item, i, j,
+                    tokenText() + " is out of range [" + std::to_string(lo) + ", " + std::to_string(hi) + "]");
+    inPos = p;
+    return value;
+}
+
+// Parses the usual token in place: blanks, an optional '-', 1 to 17 digits,
+// then a blank. Moves p to the token's first byte and returns the byte after
+// its digits, with value set; returns nullptr for anything else (a '+', a
+// long or malformed token, or the stop byte at the end of the data), which
+// then goes to readNumber.
+static inline const char* scanInt(const char*& p, long long& value)
+{
+    while (isBlank((unsigned char)*p)) p++;
+    const char* q = p + (*p == '-');
+    const char* digits = q;
+    unsigned long long magnitude = 0;
+    for (unsigned d; (d = (unsigned char)*q - '0') < 10; q++) magnitude = magnitude * 10 + d;
+    if (q == digits || q - digits > 17 || !isBlank((unsigned char)*q)) return nullptr;
+    value = *p == '-' ? -(long long)magnitude : (long long)magnitude;
+    return q;
+}
+
+// Reads the next token from p on as an integer in [lo, hi] and moves p past
+// it, or reports the token as item and exits: at the end of the input, when
+// the token is not wholly a decimal integer, or when it is out of range. The
+// usual token is parsed in place; readNumber takes the rest, and may refill
+// the buffer (p then points into the new data).
+static inline long long readIntAt(const char*& p, long long lo, long long hi, const char* item, long long i = 0,
+                                  long long j = 0)
+{
+    const char* start = p;
+    long long value;
+    const char* end = scanInt(start, value);
+    if (end && value >= lo && value <= hi) {
+        inToken = size_t(start - inBuf);
+        p = end;
+        return value;
+    }
+    inPos = size_t(start - inBuf);
+    value = readNumber(lo, hi, item, i, j);
+    p = inBuf + inPos;
+    return value;
+}
+
+// readIntAt at the reading position.
+static inline long long readInt(long long lo, long long hi, const char* item, long long i = 0, long long j = 0)
+{
+    const char* p = inBuf + inPos;
+    long long value = readIntAt(p, lo, hi, item, i, j);
+    inPos = size_t(p - inBuf);
+    return value;
+}
+
+// Room to make at first for declared items that are still to come: no more
+// than the rest of the input can hold when its size is known (an item takes
+// at least minBytes bytes with its separator), and a modest amount when it is
+// not (a pipe, or a file whose reported size is below what has already been
+// read from it, as a file of /proc reports 0). Only a first guess: callers
+// grow their containers as the items arrive, whatever it says. Never 0 while
+// an item is declared.
+[[maybe_unused]] static size_t initialRoom(long long declared, long long minBytes)
+{
+    long long room = 1 << 16;
+    struct stat st;
+    long long taken = inOffset + (long long)inPos;
+    if (fstat(fileno(inFile), &st) == 0 && S_ISREG(st.st_mode) && (long long)st.st_size >= taken)
+        room = ((long long)st.st_size - taken) / minBytes + 1;
+    if (room > declared) room = declared;
+    return size_t(room > 0 ? room : 0);
+}
+// ---- end of input ----
+
+// ---- Memory ----
+
+// An array of bytes from newRoom, released (free) when its owner ends.
+template <class Byte> using Bytes = std::unique_ptr<Byte[], void (*)(void*)>;
+
+template <class Byte> static Bytes<Byte> newBytes(size_t count)
+{
+    return Bytes<Byte>(static_cast<Byte*>(newRoom(count)), [](void* bytes) { free(bytes); });
+}
+
+// ---- Input of the counts ----
+
+// ---- seating: the same in every file that carries it ----
+// What seating and its checker do alike: read n, k and the counts, and step
+// through the windows of a seating. Edit this block in one file, then copy
+// it to the other with tools/sync-input-block seating.
+
+// Reads n and k and checks 1 <= n, 0 <= k and 2k+1 <= n.
+static void readSizes(long long& n, long long& k)
+{
+    n = readInt(INT_MIN, INT_MAX, "n");
+    if (n < 1) failAtToken("n", 0, 0, "n = " + std::to_string(n) + " is below 1");
+    k = readInt(INT_MIN, INT_MAX, "k");
+    if (k < 0) failAtToken("k", 0, 0, "k = " + std::to_string(k) + " is below 0");
+    if (2 * k + 1 > n)
+        failAtToken("k", 0, 0, "2k+1 = " + std::to_string(2 * k + 1) + " exceeds n = " + std::to_string(n));
+}
+
+// The common form of counts: four one-digit counts, each after one blank
+// (" 3 0 2 1"), and a blank after the last. Sets counts to them and returns
+// true when the bytes at p have that form; false otherwise. Xor with ' ' at
+// the even bytes and '0' at the odd ones turns the blanks into 0 and the
+// digits into 0..9; a digit byte above 9 gets a high bit when 6 is added, so
+// bad is not 0 unless the form holds. With bad 0, p[0..7] are data (the stop
+// byte never fits the form), so p[8] is at most the stop byte.
+static inline bool fourDigitCounts(const char* p, int counts[4])
+{
+    unsigned long long x = load8(p) ^ alternating(' ', '0');
+    unsigned long long bad = (x | (x + alternating(0, 6))) & alternating(0xff, 0xf0);
+    if (bad || !isBlank((unsigned char)p[8])) return false;
+    counts[0] = int(x >> 8 & 15);
+    counts[1] = int(x >> 24 & 15);
+    counts[2] = int(x >> 40 & 15);
+    counts[3] = int(x >> 56);
+    return true;
+}
+
+// Parses the counts that follow in the buffer, in place, and hands each to
+// take, in order: at most max of them. Stops before anything else: the stop
+// byte at the end of the data, or a token that only readNumber reads (the
+// caller reads that one with readInt, which reports it if it must). Returns
+// how many it parsed.
+template <class Take> static inline size_t parseCounts(size_t max, Take&& take)
+{
+    const char* p = inBuf + inPos;
+    size_t parsed = 0;
+    // The fast paths take counts of one length after one blank, as long as
+    // they come, from a word each: the position moves on by a fixed amount,
+    // so that a load never waits for the bytes of the one before. length is
+    // that of the last count read (in bytes); one digit is tried first.
+    for (long long length = 1; parsed < max;) {
+        // Four one-digit counts (fourDigitCounts).
+        int four[4];
+        while (length == 1 && max - parsed >= 4 && fourDigitCounts(p, four)) {
+            take(four[0]);
+            take(four[1]);
+            take(four[2]);
+            take(four[3]);
+            parsed += 4;
+            p += 8;
+        }
+        // A count of 2 to 7 digits (" 1001049"), and a blank after it. Xor
+        // with '0' turns the blank before into 0x10 and the digits into 0..9,
+        // and digit bytes are checked as above.
+        bool someDigits = length >= 2 && length <= 7;
+        uint64_t digitBytes = someDigits ? (0xf0f0f0f0f0f0f0f0ULL >> (8 * (7 - length))) & ~0xffULL : 0; // 1..length
+        while (someDigits && parsed < max) {
+            uint64_t x = load8(p) ^ 0x3030303030303030ULL;
+            uint64_t bad = ((x | (x + 0x0606060606060606ULL)) & digitBytes) | ((x & 0xff) ^ 0x10);
+            // With bad 0, p[0..length] are data, so p[length + 1] is at most
+            // the stop byte.
+            if (bad || !isBlank((unsigned char)p[length + 1])) break;
+            take(int(joinDigits(x >> 8 << (64 - 8 * length)))); // zeros before the digits
+            parsed++;
+            p += length + 1;
+        }
+        if (parsed == max) break;
+        long long value;
+        const char* start = p;
+        const char* end = scanInt(start, value);
+        if (!end || value < INT_MIN || value > INT_MAX) break;
+        take(int(value));
+        parsed++;
+        length = end - start;
+        p = end;
+    }
+    inPos = size_t(p - inBuf);
+    return parsed;
+}
+
+// Steps through the windows 1..n-1 of a circle of n seats (0 <= k < n) in
+// stretches in which neither the seat that enters a window (i+k) nor the one
+// that leaves it (i-k-1) wraps round the circle: stretch(i, enter, leave,
+// run) stands for the windows i..i+run-1, window i+j taking in seat enter+j
+// and letting seat leave+j go. Stops at a stretch that returns false, and
+// returns whether none did.
+template <class Stretch> static inline bool eachWrapFreeStretch(long long n, long long k, Stretch&& stretch)
+{
+    for (long long i = 1, enter = (k + 1) % n, leave = (n - k) % n; i < n;) {
+        long long run = std::min({n - i, n - enter, n - leave});
+        if (!stretch(i, enter, leave, run)) return false;
+        i += run;
+        enter = enter + run == n ? 0 : enter + run; // enter + run <= n
+        leave = leave + run == n ? 0 : leave + run;
+    }
+    return true;
+}
+// ---- end of seating ----
+
+// Reads the n counts and keeps of them what the rest needs: the change from
+// each count to the next, differences[i] = differenceOf(counts[i],
+// counts[i+1]) and, last, differenceOf(counts[n-1], counts[0]); and counts[0]
+// (first) and counts[k] (middle). The counts are parsed straight into the
+// array, which grows as they arrive.
+static Bytes<signed char> readCounts(int n, int k, int& first, int& middle)
+{
+    size_t room = initialRoom(n, 2), used = 0;
+    Bytes<signed char> differences = newBytes<signed char>(room);
+    auto makeRoom = [&] { // for at least one more
+        if (used < room) return;
+        room = std::min(2 * room, size_t(n));
+        Bytes<signed char> larger = newBytes<signed char>(room);
+        memcpy(larger.get(), differences.get(), used);
+        differences = std::move(larger);
+    };
+    long long previous = readInt(INT_MIN, INT_MAX, "counts[%lld]", 0);
+    first = middle = int(previous);
+    for (long long read = 1; read < n;) {
+        makeRoom();
+        size_t most = std::min(room - used, size_t(n - read));
+        if (read <= k) most = std::min(most, size_t(k + 1 - read)); // so that counts[k] ends a call
+        signed char* out = differences.get() + used;
+        size_t parsed = parseCounts(most, [&](int value) {
+            *out++ = differenceOf(previous, value);
+            previous = value;
+        });
+        if (parsed == 0) {
+            long long value = readInt(INT_MIN, INT_MAX, "counts[%lld]", read);
+            differences[used] = differenceOf(previous, value);
+            previous = value;
+            parsed = 1;
+        }
+        used += parsed;
+        read += (long long)parsed;
+        if (read == k + 1) middle = int(previous);
+    }
+    makeRoom();
+    differences[used] = differenceOf(previous, first);
+    return differences;
+}
+
 // ---- Verification ----
 
 // True when every window of the seating cells[0..n-1] holds exactly its count
@@ -268,21 +779,18 @@ bool checkAnswer(const unsigned char* cells, int n, int k, int first, const sign
     auto differs = [](const unsigned char* in, const unsigned char* out, const signed char* want, long long j) {
         return static_cast<unsigned char>((in[j] != 0) - (out[j] != 0) - want[j]);
     };
-    for (long long i = 1, enter = stepOn(k, 1, n), leave = (n - k) % n; i < n;) {
-        long long run = std::min({n - i, n - enter, n - leave}), j = 0;
+    return eachWrapFreeStretch(n, k, [&](long long i, long long enter, long long leave, long long run) {
         const unsigned char *in = cells + enter, *out = cells + leave;
         const signed char* want = differences + i - 1;
+        long long j = 0;
         for (unsigned any = 0; j + batch <= run; j += batch) {
             for (int t = 0; t < batch; t++) any |= differs(in, out, want, j + t);
             if (any) return false;
         }
         for (; j < run; j++)
             if (differs(in, out, want, j)) return false;
-        i += run;
-        enter = stepOn(enter, run, n);
-        leave = stepOn(leave, run, n);
-    }
-    return true;
+        return true;
+    });
 }
 
 // ---- Reconstruction ----
@@ -453,458 +961,6 @@ static bool rebuild(unsigned char* seats, const signed char* differences, int n,
     return checkAnswer(seats, n, k, first, differences);
 }
 
-// ---- input: the same in every solver ----
-// The task files, and whitespace-separated tokens read once, front to back,
-// through one reused buffer. Edit this block in one solver, then copy it to
-// the others with tools/sync-input-block <task>.
-//
-// The cursor protocol:
-// - inBuf[inPos, inLen) holds the bytes not yet taken; inBuf[inLen] is always
-//   0, a stop byte that ends every digit and blank loop without a test of the
-//   buffer's end (seven more bytes follow it, for eight-byte loads).
-// - inToken is the start of the last token read: a report names it, so
-//   refill() keeps it. refill() drops what comes before min(inPos, inToken),
-//   moves the rest to the front, reads more behind it and renumbers inPos
-//   and inToken; a token cut by the end of one read is then whole again.
-//   skipBlanks() lets the last token go, so that any run of blanks can be
-//   dropped.
-// - A caller that parses in place holds its own pointer p into inBuf (the
-//   loops of readIntAt, and pencils' and seating's readers): inPos is stale
-//   meanwhile. Anything that may refill moves the bytes, so p goes back into
-//   inPos before such a call and is taken from inPos after it (readIntAt does
-//   both around readNumber); the caller stores p into inPos when it is done.
-// - The place of a token (line:column) is counted from the bytes already
-//   read, so an error report never reads the input again: it works on a
-//   pipe too. Items are named by a printf format with up to two indices
-//   ("a[%lld]").
-//
-// Every part is used by some program: the fast path (scanInt, readIntAt,
-// readInt) by all, the general path and its reports (readNumber, tokenText,
-// failAtToken, placeOf) behind it, skipBlanks and refill directly by laugh's
-// word scan, and initialRoom by the programs that keep their items.
-
-#ifndef INPUT_BUFFER_BYTES
-#define INPUT_BUFFER_BYTES (1 << 20)
-#endif
-static const size_t inCapacity = INPUT_BUFFER_BYTES;
-static_assert(inCapacity >= 64, "a token's shown text must fit in the buffer");
-// The stop byte, and seven more so that an eight-byte load that starts at or
-// before the stop byte stays inside the array.
-static char inBuf[inCapacity + 8];
-static size_t inPos = 0, inLen = 0;
-static size_t inToken = 0;        // start of the last token, kept for a report on it
-static bool inEof = false;        // nothing more to read after inBuf[inLen - 1]
-static long long inOffset = 0;    // file offset of inBuf[0]
-static long long inLine = 1, inColumn = 1; // place of inBuf[0]
-static bool inCountLines = true;  // false once no later report names a place
-// A token longer than the buffer is read in pieces; its place and shown text
-// are kept here, for the token whose rest starts at file offset inSavedFor.
-static long long inSavedFor = -1, inSavedLine, inSavedColumn;
-static std::string inSavedText;
-
-[[noreturn]] static void fail(const std::string& message)
-{
-    fprintf(stderr, "%s: %s\n", taskName, message.c_str());
-    exit(1);
-}
-
-// Opens the task files before anything is read, so that <task>.out exists
-// (empty) whatever happens next. The input is read as bytes ("rb"), so that
-// every platform reads the same tokens; the answer is written as text.
-static void openTaskFiles()
-{
-    FILE* in = freopen(inName, "rb", stdin);
-    int inErrno = errno;
-    if (!freopen(outName, "w", stdout)) fail(std::string("cannot open ") + outName + ": " + strerror(errno));
-    if (!in) fail(std::string("cannot open ") + inName + ": " + strerror(inErrno));
-}
-
-// Writes out whatever the answer left buffered; a failed write is an error.
-static void closeOutput()
-{
-    if (fflush(stdout) != 0 || ferror(stdout)) fail(std::string("cannot write ") + outName + ": " + strerror(errno));
-}
-
-static inline bool isBlank(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-// The line feeds among [p, end). With SSE2 (unless built with -DPLAIN_BITS,
-// as the portable builds are), sixteen byte-wide counters take 64 bytes a
-// step: a compare gives 0xff (-1) in each byte that is '\n', four of them add
-// up to -4..0 a byte, and the subtraction adds that to the counters. After at
-// most 63 steps no counter has passed 4 * 63 = 252, and _mm_sad_epu8 against
-// zero sums each half's eight counters into a 64-bit lane, whose sum (at
-// most 8 * 252) its low 32 bits hold. Elsewhere the same sixteen counters in
-// plain code over chunks of 128 bytes (at most 8 each), which compilers
-// vectorise less well.
-#if defined(__SSE2__) && !defined(PLAIN_BITS)
-#include <emmintrin.h>
-#endif
-static long long countLineEnds(const char* p, const char* end)
-{
-    long long lines = 0;
-#if defined(__SSE2__) && !defined(PLAIN_BITS)
-    const __m128i lineFeed = _mm_set1_epi8('\n'), zero = _mm_setzero_si128();
-    auto lineFeeds = [&](const char* at) {
-        return _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)), lineFeed);
-    };
-    while (end - p >= 64) {
-        size_t steps = size_t(end - p) / 64;
-        if (steps > 63) steps = 63;
-        __m128i counts = zero;
-        for (size_t step = 0; step < steps; step++, p += 64) {
-            __m128i four = _mm_add_epi8(_mm_add_epi8(lineFeeds(p), lineFeeds(p + 16)),
-                                        _mm_add_epi8(lineFeeds(p + 32), lineFeeds(p + 48)));
-            counts = _mm_sub_epi8(counts, four);
-        }
-        __m128i sums = _mm_sad_epu8(counts, zero);
-        lines += _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_srli_si128(sums, 8));
-    }
-#else
-    for (; end - p >= 128; p += 128) {
-        unsigned char lane[16] = {};
-        for (int j = 0; j < 128; j += 16)
-            for (int l = 0; l < 16; l++) lane[l] += p[j + l] == '\n';
-        for (int l = 0; l < 16; l++) lines += lane[l];
-    }
-#endif
-    for (; p < end; p++) lines += *p == '\n';
-    return lines;
-}
-
-// Line and column of inBuf[at]. The line's start is looked for only when a
-// line feed comes before at (then one stops the search): on an input of one
-// long line, a refill would otherwise scan the whole buffer back again.
-static void placeOf(size_t at, long long& line, long long& column)
-{
-    long long lines = countLineEnds(inBuf, inBuf + at);
-    line = inLine + lines;
-    if (lines == 0) {
-        column = inColumn + (long long)at;
-        return;
-    }
-    size_t lineStart = at;
-    while (inBuf[lineStart - 1] != '\n') lineStart--;
-    column = (long long)(at - lineStart) + 1;
-}
-
-// Drops the bytes before the last token (or before inPos, if that comes
-// first), moves the rest to the front and reads more behind it.
-static void refill()
-{
-    size_t keep = inPos < inToken ? inPos : inToken;
-    if (inCountLines) placeOf(keep, inLine, inColumn);
-    memmove(inBuf, inBuf + keep, inLen - keep);
-    inOffset += (long long)keep;
-    inLen -= keep;
-    inPos -= keep;
-    inToken -= keep;
-    if (!inEof && inLen < inCapacity) {
-        size_t want = inCapacity - inLen;
-        size_t got = fread(inBuf + inLen, 1, want, stdin);
-        if (got < want) {
-            if (ferror(stdin)) fail(std::string("cannot read ") + inName + ": " + strerror(errno));
-            inEof = true;
-        }
-        inLen += got;
-    }
-    inBuf[inLen] = 0;
-}
-
-// The last token as a message shows it: at most 40 bytes, unprintable bytes
-// escaped, "..." when it goes on.
-static std::string tokenText()
-{
-    if (inSavedFor == inOffset + (long long)inToken) return inSavedText;
-    while (!inEof && inLen - inToken <= 40) {
-        inPos = inToken;
-        refill();
-    }
-    std::string text;
-    for (size_t i = inToken; i < inLen && !isBlank((unsigned char)inBuf[i]); i++) {
-        if (text.size() >= 40) return text + "...";
-        unsigned char c = (unsigned char)inBuf[i];
-        if (c >= 0x20 && c < 0x7f && c != '"' && c != '\\') text += char(c);
-        else {
-            char escaped[8];
-            snprintf(escaped, sizeof escaped, "\\x%02x", c);
-            text += escaped;
-        }
-    }
-    return text;
-}
-
-// Reports a problem with the last token: "<in>:line:column: item: why".
-[[noreturn]] static void failAtToken(const char* item, long long i, long long j, const std::string& why)
-{
-    long long line = inSavedLine, column = inSavedColumn;
-    if (inSavedFor != inOffset + (long long)inToken) placeOf(inToken, line, column);
-    char name[128];
-    snprintf(name, sizeof name, item, i, j);
-    fail(std::string(inName) + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + name + ": " + why);
-}
-
-// Skips blanks, reading more as it goes: the next token, or the end of the
-// input, is then at inPos. The last token is no longer kept from here on, so
-// that refill can drop every blank before the next one, however many.
-static void skipBlanks()
-{
-    for (;;) {
-        while (isBlank((unsigned char)inBuf[inPos])) inPos++;
-        inToken = inPos;
-        if (inPos < inLen || inEof) return;
-        refill();
-    }
-}
-
-// The slow, general path of readInt: any token, and every failure.
-static long long readNumber(long long lo, long long hi, const char* item, long long i, long long j)
-{
-    skipBlanks();
-    if (inPos == inLen) failAtToken(item, i, j, "expected an integer, found end of file");
-    size_t p = inPos;
-    bool negative = inBuf[p] == '-', digits = false, tooBig = false;
-    p += inBuf[p] == '-' || inBuf[p] == '+';
-    unsigned long long magnitude = 0;
-    for (;;) {
-        for (unsigned d; (d = (unsigned char)inBuf[p] - '0') < 10; p++) {
-            digits = true;
-            if (magnitude >= 1000000000000000000ULL) tooBig = true;
-            else magnitude = magnitude * 10 + d;
-        }
-        if (p < inLen || inEof) break;
-        if (inToken == 0 && inLen == inCapacity) {
-            // The token fills the buffer: keep its place and shown text, and
-            // let refill drop the bytes read so far.
-            if (inSavedFor != inOffset) {
-                placeOf(0, inSavedLine, inSavedColumn);
-                inSavedText = tokenText();
-            }
-            inSavedFor = inOffset + (long long)p;
-            inToken = p;
-        }
-        inPos = p;
-        refill();
-        p = inPos;
-    }
-    if (!digits || (p < inLen && !isBlank((unsigned char)inBuf[p])))
-        failAtToken(item, i, j, "expected an integer, found \"" + tokenText() + "\"");
-    long long value = negative ? (long long)(0 - magnitude) : (long long)magnitude;
-    if (tooBig || magnitude > (negative ? 1ULL << 63 : (1ULL << 63) - 1) || value < lo || value > hi)
-        failAtToken(item, i, j,
-                    tokenText() + " is out of range [" + std::to_string(lo) + ", " + std::to_string(hi) + "]");
-    inPos = p;
-    return value;
-}
-
-// Parses the usual token in place: blanks, an optional '-', 1 to 17 digits,
-// then a blank. Moves p to the token's first byte and returns the byte after
-// its digits, with value set; returns nullptr for anything else (a '+', a
-// long or malformed token, or the stop byte at the end of the data), which
-// then goes to readNumber.
-static inline const char* scanInt(const char*& p, long long& value)
-{
-    while (isBlank((unsigned char)*p)) p++;
-    const char* q = p + (*p == '-');
-    const char* digits = q;
-    unsigned long long magnitude = 0;
-    for (unsigned d; (d = (unsigned char)*q - '0') < 10; q++) magnitude = magnitude * 10 + d;
-    if (q == digits || q - digits > 17 || !isBlank((unsigned char)*q)) return nullptr;
-    value = *p == '-' ? -(long long)magnitude : (long long)magnitude;
-    return q;
-}
-
-// Reads the next token from p on as an integer in [lo, hi] and moves p past
-// it, or reports the token as item and exits: at the end of the input, when
-// the token is not wholly a decimal integer, or when it is out of range. The
-// usual token is parsed in place; readNumber takes the rest, and may refill
-// the buffer (p then points into the new data).
-static inline long long readIntAt(const char*& p, long long lo, long long hi, const char* item, long long i = 0,
-                                  long long j = 0)
-{
-    const char* start = p;
-    long long value;
-    const char* end = scanInt(start, value);
-    if (end && value >= lo && value <= hi) {
-        inToken = size_t(start - inBuf);
-        p = end;
-        return value;
-    }
-    inPos = size_t(start - inBuf);
-    value = readNumber(lo, hi, item, i, j);
-    p = inBuf + inPos;
-    return value;
-}
-
-// readIntAt at the reading position.
-static inline long long readInt(long long lo, long long hi, const char* item, long long i = 0, long long j = 0)
-{
-    const char* p = inBuf + inPos;
-    long long value = readIntAt(p, lo, hi, item, i, j);
-    inPos = size_t(p - inBuf);
-    return value;
-}
-
-// Room to make at first for declared items that are still to come: no more
-// than the rest of the input can hold when its size is known (an item takes
-// at least minBytes bytes with its separator), and a modest amount when it is
-// not (a pipe, or a file whose reported size is below what has already been
-// read from it, as a file of /proc reports 0). Only a first guess: callers
-// grow their containers as the items arrive, whatever it says. Never 0 while
-// an item is declared.
-[[maybe_unused]] static size_t initialRoom(long long declared, long long minBytes)
-{
-    long long room = 1 << 16;
-    struct stat st;
-    long long taken = inOffset + (long long)inPos;
-    if (fstat(fileno(stdin), &st) == 0 && S_ISREG(st.st_mode) && (long long)st.st_size >= taken)
-        room = ((long long)st.st_size - taken) / minBytes + 1;
-    if (room > declared) room = declared;
-    return size_t(room > 0 ? room : 0);
-}
-// ---- end of input ----
-
-// ---- Memory ----
-
-// An array of bytes from newRoom, released (free) when its owner ends.
-template <class Byte> using Bytes = std::unique_ptr<Byte[], void (*)(void*)>;
-
-template <class Byte> static Bytes<Byte> newBytes(size_t count)
-{
-    return Bytes<Byte>(static_cast<Byte*>(newRoom(count)), [](void* bytes) { free(bytes); });
-}
-
-// ---- Input of the counts ----
-
-// ---- seating input: the same in every file that carries it ----
-// What seating and its checker read alike. Edit this block in one file, then
-// copy it to the other with tools/sync-input-block seating.
-
-// Reads n and k and checks 1 <= n, 0 <= k and 2k+1 <= n.
-static void readSizes(long long& n, long long& k)
-{
-    n = readInt(INT_MIN, INT_MAX, "n");
-    if (n < 1) failAtToken("n", 0, 0, "n = " + std::to_string(n) + " is below 1");
-    k = readInt(INT_MIN, INT_MAX, "k");
-    if (k < 0) failAtToken("k", 0, 0, "k = " + std::to_string(k) + " is below 0");
-    if (2 * k + 1 > n)
-        failAtToken("k", 0, 0, "2k+1 = " + std::to_string(2 * k + 1) + " exceeds n = " + std::to_string(n));
-}
-
-// The common form of counts: four one-digit counts, each after one blank
-// (" 3 0 2 1"), and a blank after the last. Sets counts to them and returns
-// true when the bytes at p have that form; false otherwise. Xor with ' ' at
-// the even bytes and '0' at the odd ones turns the blanks into 0 and the
-// digits into 0..9; a digit byte above 9 gets a high bit when 6 is added, so
-// bad is not 0 unless the form holds. With bad 0, p[0..7] are data (the stop
-// byte never fits the form), so p[8] is at most the stop byte.
-static inline bool fourDigitCounts(const char* p, int counts[4])
-{
-    unsigned long long x = load8(p) ^ alternating(' ', '0');
-    unsigned long long bad = (x | (x + alternating(0, 6))) & alternating(0xff, 0xf0);
-    if (bad || !isBlank((unsigned char)p[8])) return false;
-    counts[0] = int(x >> 8 & 15);
-    counts[1] = int(x >> 24 & 15);
-    counts[2] = int(x >> 40 & 15);
-    counts[3] = int(x >> 56);
-    return true;
-}
-// ---- end of seating input ----
-
-// Parses the counts that follow in the buffer, in place, into out: for each,
-// differenceOf(the count before it, it), starting from previous, which is
-// left on the last count parsed. Parses at most max counts, and stops before
-// anything else: the stop byte at the end of the data, or a token that only
-// readNumber reads. Returns how many it parsed.
-static size_t parseCounts(signed char* out, size_t max, long long& previous)
-{
-    const char* p = inBuf + inPos;
-    long long last = previous;
-    size_t parsed = 0;
-    // The fast paths take counts of one length after one blank, as long as
-    // they come, from a word each: the position moves on by a fixed amount,
-    // so that a load never waits for the bytes of the one before. length is
-    // that of the last count read (in bytes); one digit is tried first.
-    for (long long length = 1; parsed < max;) {
-        // Four one-digit counts (fourDigitCounts).
-        int four[4];
-        while (length == 1 && max - parsed >= 4 && fourDigitCounts(p, four)) {
-            out[parsed] = differenceOf(last, four[0]);
-            out[parsed + 1] = differenceOf(four[0], four[1]);
-            out[parsed + 2] = differenceOf(four[1], four[2]);
-            out[parsed + 3] = differenceOf(four[2], four[3]);
-            last = four[3];
-            parsed += 4;
-            p += 8;
-        }
-        // A count of 2 to 7 digits (" 1001049"), and a blank after it. Xor
-        // with '0' turns the blank before into 0x10 and the digits into 0..9,
-        // and digit bytes are checked as above.
-        bool someDigits = length >= 2 && length <= 7;
-        uint64_t digitBytes = someDigits ? (0xf0f0f0f0f0f0f0f0ULL >> (8 * (7 - length))) & ~0xffULL : 0; // 1..length
-        while (someDigits && parsed < max) {
-            uint64_t x = load8(p) ^ 0x3030303030303030ULL;
-            uint64_t bad = ((x | (x + 0x0606060606060606ULL)) & digitBytes) | ((x & 0xff) ^ 0x10);
-            // With bad 0, p[0..length] are data, so p[length + 1] is at most
-            // the stop byte.
-            if (bad || !isBlank((unsigned char)p[length + 1])) break;
-            long long value = (long long)joinDigits(x >> 8 << (64 - 8 * length)); // zeros before the digits
-            out[parsed++] = differenceOf(last, value);
-            last = value;
-            p += length + 1;
-        }
-        if (parsed == max) break;
-        long long value;
-        const char* start = p;
-        const char* end = scanInt(start, value);
-        if (!end || value < INT_MIN || value > INT_MAX) break;
-        out[parsed++] = differenceOf(last, value);
-        last = value;
-        length = end - start;
-        p = end;
-    }
-    previous = last;
-    inPos = size_t(p - inBuf);
-    return parsed;
-}
-
-// Reads the n counts and keeps of them what the rest needs: the change from
-// each count to the next, differences[i] = differenceOf(counts[i],
-// counts[i+1]) and, last, differenceOf(counts[n-1], counts[0]); and counts[0]
-// (first) and counts[k] (middle). The counts are parsed straight into the
-// array, which grows as they arrive.
-static Bytes<signed char> readCounts(int n, int k, int& first, int& middle)
-{
-    size_t room = initialRoom(n, 2), used = 0;
-    Bytes<signed char> differences = newBytes<signed char>(room);
-    auto makeRoom = [&] { // for at least one more
-        if (used < room) return;
-        room = std::min(2 * room, size_t(n));
-        Bytes<signed char> larger = newBytes<signed char>(room);
-        memcpy(larger.get(), differences.get(), used);
-        differences = std::move(larger);
-    };
-    long long previous = readInt(INT_MIN, INT_MAX, "counts[%lld]", 0);
-    first = middle = int(previous);
-    for (long long read = 1; read < n;) {
-        makeRoom();
-        size_t most = std::min(room - used, size_t(n - read));
-        if (read <= k) most = std::min(most, size_t(k + 1 - read)); // so that counts[k] ends a call
-        size_t parsed = parseCounts(differences.get() + used, most, previous);
-        if (parsed == 0) {
-            long long value = readInt(INT_MIN, INT_MAX, "counts[%lld]", read);
-            differences[used] = differenceOf(previous, value);
-            previous = value;
-            parsed = 1;
-        }
-        used += parsed;
-        read += (long long)parsed;
-        if (read == k + 1) middle = int(previous);
-    }
-    makeRoom();
-    differences[used] = differenceOf(previous, first);
-    return differences;
-}
-
 // ---- Output: through one reused buffer ----
 
 // 256 KiB: few enough writes that their fixed cost is small, and small enough
@@ -916,7 +972,7 @@ static size_t outLen = 0;
 static void flushOut()
 {
     if (outLen > 0 && fwrite(outBuf, 1, outLen, stdout) != outLen)
-        fail(std::string("cannot write ") + outName + ": " + strerror(errno));
+        fail(std::string("cannot write ") + outFileName + ": " + strerror(errno));
     outLen = 0;
 }
 

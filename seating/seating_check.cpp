@@ -15,6 +15,12 @@
 //   3  the checker or the judge's own files are at fault: a file cannot be
 //      opened or read, INPUT or ANSWER is malformed, ANSWER's seating does
 //      not fit, or ANSWER says NO where OUTPUT's seating fits.
+// Built with OUTPUT_VALIDATOR defined, it is an output validator instead:
+// "seating_check INPUT ANSWER FEEDBACK_DIR < OUTPUT" (more arguments are
+// ignored), the reports name OUTPUT "stdin", the line goes into
+// FEEDBACK_DIR/judgemessage.txt as well, and the status is 42 accepted, 43
+// wrong answer (a malformed OUTPUT included: this convention has no
+// presentation error) or 3, the judge's files or the checker at fault.
 // INPUT is read as seating reads it, with the same reports; ANSWER and OUTPUT
 // are read once, front to back, and ANSWER before OUTPUT, so that a fault of
 // the judge's files is found whatever OUTPUT holds.
@@ -37,16 +43,21 @@
 #endif
 
 static const char* const taskName = "seating_check";
-// The input block reports INPUT's faults under this name: the INPUT argument.
-static const char* inName = "seating.in";
-// The block's output file; the checker writes none (openTaskFiles and
-// closeOutput are not called).
+// The input block's task files; the checker opens none of them (openTaskFiles
+// and closeOutput are not called): it reads the files it is given through
+// the block (readFrom), which names each as it is given.
+static const char* const inName = "seating.in";
 static const char* const outName = "seating.out";
 
 // ---- input: the same in every solver ----
 // The task files, and whitespace-separated tokens read once, front to back,
 // through one reused buffer. Edit this block in one solver, then copy it to
 // the others with tools/sync-input-block <task>.
+//
+// A solver reads <task>.in and writes <task>.out in the current folder. Built
+// with TASK_STDIO defined, it reads its standard input and writes its
+// standard output as they are given instead, and its reports name them
+// "stdin" and "stdout"; nothing else changes.
 //
 // The cursor protocol:
 // - inBuf[inPos, inLen) holds the bytes not yet taken; inBuf[inLen] is always
@@ -71,7 +82,9 @@ static const char* const outName = "seating.out";
 // Every part is used by some program: the fast path (scanInt, readIntAt,
 // readInt) by all, the general path and its reports (readNumber, tokenText,
 // failAtToken, placeOf) behind it, skipBlanks and refill directly by laugh's
-// word scan, and initialRoom by the programs that keep their items.
+// word scan and by seating_check's reader of replies, readFrom and inReportCopy
+// by seating_check, which reads three files through this code, and
+// initialRoom by the programs that keep their items.
 
 #ifndef INPUT_BUFFER_BYTES
 #define INPUT_BUFFER_BYTES (1 << 20)
@@ -92,27 +105,60 @@ static bool inCountLines = true;  // false once no later report names a place
 static long long inSavedFor = -1, inSavedLine, inSavedColumn;
 static std::string inSavedText;
 
+#if defined(TASK_STDIO)
+static const bool inStdio = true;
+#else
+static const bool inStdio = false;
+#endif
+static FILE* inFile = nullptr;                               // the stream read (openTaskFiles, readFrom)
+static const char* inFileName = inStdio ? "stdin" : inName;  // its name in reports
+static const char* const outFileName = inStdio ? "stdout" : outName;
+static FILE* inReportCopy = nullptr; // where fail writes its line too, when set
+
 [[noreturn]] static void fail(const std::string& message)
 {
     fprintf(stderr, "%s: %s\n", taskName, message.c_str());
+    if (inReportCopy) fprintf(inReportCopy, "%s: %s\n", taskName, message.c_str());
     exit(1);
+}
+
+// Starts reading file, named name in reports, at its first byte, as if
+// nothing had been read before.
+static void readFrom(FILE* file, const char* name)
+{
+    inFile = file;
+    inFileName = name;
+    inPos = inLen = inToken = 0;
+    inEof = false;
+    inOffset = 0;
+    inLine = inColumn = 1;
+    inCountLines = true;
+    inSavedFor = -1;
+    inBuf[0] = 0;
 }
 
 // Opens the task files before anything is read, so that <task>.out exists
 // (empty) whatever happens next. The input is read as bytes ("rb"), so that
-// every platform reads the same tokens; the answer is written as text.
+// every platform reads the same tokens; the answer is written as text. With
+// TASK_STDIO, the standard streams are taken as they are.
 static void openTaskFiles()
 {
+    if (inStdio) {
+        readFrom(stdin, inFileName);
+        return;
+    }
     FILE* in = freopen(inName, "rb", stdin);
     int inErrno = errno;
     if (!freopen(outName, "w", stdout)) fail(std::string("cannot open ") + outName + ": " + strerror(errno));
     if (!in) fail(std::string("cannot open ") + inName + ": " + strerror(inErrno));
+    readFrom(in, inFileName);
 }
 
 // Writes out whatever the answer left buffered; a failed write is an error.
 static void closeOutput()
 {
-    if (fflush(stdout) != 0 || ferror(stdout)) fail(std::string("cannot write ") + outName + ": " + strerror(errno));
+    if (fflush(stdout) != 0 || ferror(stdout))
+        fail(std::string("cannot write ") + outFileName + ": " + strerror(errno));
 }
 
 static inline bool isBlank(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
@@ -190,9 +236,9 @@ static void refill()
     inToken -= keep;
     if (!inEof && inLen < inCapacity) {
         size_t want = inCapacity - inLen;
-        size_t got = fread(inBuf + inLen, 1, want, stdin);
+        size_t got = fread(inBuf + inLen, 1, want, inFile);
         if (got < want) {
-            if (ferror(stdin)) fail(std::string("cannot read ") + inName + ": " + strerror(errno));
+            if (ferror(inFile)) fail(std::string("cannot read ") + inFileName + ": " + strerror(errno));
             inEof = true;
         }
         inLen += got;
@@ -230,7 +276,7 @@ static std::string tokenText()
     if (inSavedFor != inOffset + (long long)inToken) placeOf(inToken, line, column);
     char name[128];
     snprintf(name, sizeof name, item, i, j);
-    fail(std::string(inName) + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + name + ": " + why);
+    fail(std::string(inFileName) + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + name + ": " + why);
 }
 
 // Skips blanks, reading more as it goes: the next token, or the end of the
@@ -346,7 +392,7 @@ static inline long long readInt(long long lo, long long hi, const char* item, lo
     long long room = 1 << 16;
     struct stat st;
     long long taken = inOffset + (long long)inPos;
-    if (fstat(fileno(stdin), &st) == 0 && S_ISREG(st.st_mode) && (long long)st.st_size >= taken)
+    if (fstat(fileno(inFile), &st) == 0 && S_ISREG(st.st_mode) && (long long)st.st_size >= taken)
         room = ((long long)st.st_size - taken) / minBytes + 1;
     if (room > declared) room = declared;
     return size_t(room > 0 ? room : 0);
@@ -523,31 +569,52 @@ struct Verdict {
     std::string why; // one line, without the program's name
 };
 
+// The exit status of a verdict: its code, or in the output validator's
+// convention 42 accepted, 43 wrong answer (a malformed reply too) and 3 for a
+// fault of the judge's files.
+static int exitStatus(int code)
+{
+#if defined(OUTPUT_VALIDATOR)
+    return code == accepted ? 42 : code == judgeFault ? 3 : 43;
+#else
+    return code;
+#endif
+}
+
 static bool verdictGiven = false;
 
 // Any exit that gives no verdict, such as a report of the input block on
 // INPUT (which exits with status 1), is a fault of the judge's files or of
-// the checker: status 3. Registered with atexit; _Exit ends the run at once.
+// the checker: status 3. Registered with atexit; _Exit ends the run at once,
+// so the reports are flushed first.
 static void exitWithoutVerdict()
 {
     if (verdictGiven) return;
-    fflush(stderr);
-    _Exit(judgeFault);
+    fflush(nullptr);
+    _Exit(exitStatus(judgeFault));
 }
 
-// Reports the verdict on stderr and exits with its status.
+// Reports the verdict on stderr (and in the feedback file, inReportCopy, of
+// an output validator) and exits with its status.
 [[noreturn]] static void give(const Verdict& v)
 {
     fprintf(stderr, "%s: %s\n", taskName, v.why.c_str());
+    bool copied = !inReportCopy ||
+                  (fprintf(inReportCopy, "%s: %s\n", taskName, v.why.c_str()) >= 0 && fclose(inReportCopy) == 0);
+    if (!copied) {
+        fprintf(stderr, "%s: cannot write the feedback file: %s\n", taskName, strerror(errno));
+        _Exit(exitStatus(judgeFault));
+    }
     verdictGiven = true;
-    exit(v.code);
+    exit(exitStatus(v.code));
 }
 
 // ---- INPUT: the counts, read as seating reads them ----
 
-// ---- seating input: the same in every file that carries it ----
-// What seating and its checker read alike. Edit this block in one file, then
-// copy it to the other with tools/sync-input-block seating.
+// ---- seating: the same in every file that carries it ----
+// What seating and its checker do alike: read n, k and the counts, and step
+// through the windows of a seating. Edit this block in one file, then copy
+// it to the other with tools/sync-input-block seating.
 
 // Reads n and k and checks 1 <= n, 0 <= k and 2k+1 <= n.
 static void readSizes(long long& n, long long& k)
@@ -578,36 +645,81 @@ static inline bool fourDigitCounts(const char* p, int counts[4])
     counts[3] = int(x >> 56);
     return true;
 }
-// ---- end of seating input ----
 
-// The counts, in room from newRoom.
-using Counts = std::vector<int, RoomAllocator<int>>;
-
-// Parses the counts that follow in the buffer, in place, into out (at most
-// max of them), and stops before anything else: the stop byte at the end of
-// the data, or a token that only readNumber reads. Returns how many it parsed.
-static size_t parseCounts(int* out, size_t max)
+// Parses the counts that follow in the buffer, in place, and hands each to
+// take, in order: at most max of them. Stops before anything else: the stop
+// byte at the end of the data, or a token that only readNumber reads (the
+// caller reads that one with readInt, which reports it if it must). Returns
+// how many it parsed.
+template <class Take> static inline size_t parseCounts(size_t max, Take&& take)
 {
     const char* p = inBuf + inPos;
     size_t parsed = 0;
-    while (parsed < max) {
-        // The common case first: four one-digit counts (fourDigitCounts),
-        // eight bytes at a time.
-        while (max - parsed >= 4 && fourDigitCounts(p, out + parsed)) {
+    // The fast paths take counts of one length after one blank, as long as
+    // they come, from a word each: the position moves on by a fixed amount,
+    // so that a load never waits for the bytes of the one before. length is
+    // that of the last count read (in bytes); one digit is tried first.
+    for (long long length = 1; parsed < max;) {
+        // Four one-digit counts (fourDigitCounts).
+        int four[4];
+        while (length == 1 && max - parsed >= 4 && fourDigitCounts(p, four)) {
+            take(four[0]);
+            take(four[1]);
+            take(four[2]);
+            take(four[3]);
             parsed += 4;
             p += 8;
+        }
+        // A count of 2 to 7 digits (" 1001049"), and a blank after it. Xor
+        // with '0' turns the blank before into 0x10 and the digits into 0..9,
+        // and digit bytes are checked as above.
+        bool someDigits = length >= 2 && length <= 7;
+        uint64_t digitBytes = someDigits ? (0xf0f0f0f0f0f0f0f0ULL >> (8 * (7 - length))) & ~0xffULL : 0; // 1..length
+        while (someDigits && parsed < max) {
+            uint64_t x = load8(p) ^ 0x3030303030303030ULL;
+            uint64_t bad = ((x | (x + 0x0606060606060606ULL)) & digitBytes) | ((x & 0xff) ^ 0x10);
+            // With bad 0, p[0..length] are data, so p[length + 1] is at most
+            // the stop byte.
+            if (bad || !isBlank((unsigned char)p[length + 1])) break;
+            take(int(joinDigits(x >> 8 << (64 - 8 * length)))); // zeros before the digits
+            parsed++;
+            p += length + 1;
         }
         if (parsed == max) break;
         long long value;
         const char* start = p;
         const char* end = scanInt(start, value);
         if (!end || value < INT_MIN || value > INT_MAX) break;
-        out[parsed++] = int(value);
+        take(int(value));
+        parsed++;
+        length = end - start;
         p = end;
     }
     inPos = size_t(p - inBuf);
     return parsed;
 }
+
+// Steps through the windows 1..n-1 of a circle of n seats (0 <= k < n) in
+// stretches in which neither the seat that enters a window (i+k) nor the one
+// that leaves it (i-k-1) wraps round the circle: stretch(i, enter, leave,
+// run) stands for the windows i..i+run-1, window i+j taking in seat enter+j
+// and letting seat leave+j go. Stops at a stretch that returns false, and
+// returns whether none did.
+template <class Stretch> static inline bool eachWrapFreeStretch(long long n, long long k, Stretch&& stretch)
+{
+    for (long long i = 1, enter = (k + 1) % n, leave = (n - k) % n; i < n;) {
+        long long run = std::min({n - i, n - enter, n - leave});
+        if (!stretch(i, enter, leave, run)) return false;
+        i += run;
+        enter = enter + run == n ? 0 : enter + run; // enter + run <= n
+        leave = leave + run == n ? 0 : leave + run;
+    }
+    return true;
+}
+// ---- end of seating ----
+
+// The counts, in room from newRoom.
+using Counts = std::vector<int, RoomAllocator<int>>;
 
 // Reads the n counts; the array grows as they arrive.
 static Counts readCounts(int n)
@@ -616,7 +728,9 @@ static Counts readCounts(int n)
     counts.reserve(initialRoom(n, 2));
     int piece[4096]; // counts parsed in place, not yet appended
     while (counts.size() < size_t(n)) {
-        size_t parsed = parseCounts(piece, std::min(sizeof piece / sizeof *piece, size_t(n) - counts.size()));
+        int* out = piece;
+        size_t parsed = parseCounts(std::min(sizeof piece / sizeof *piece, size_t(n) - counts.size()),
+                                    [&](int value) { *out++ = value; });
         counts.insert(counts.end(), piece, piece + parsed);
         if (parsed == 0) counts.push_back(int(readInt(INT_MIN, INT_MAX, "counts[%lld]", (long long)counts.size())));
     }
@@ -625,113 +739,54 @@ static Counts readCounts(int n)
 
 // ---- OUTPUT and ANSWER: a reply ----
 
-// A reply is read once, front to back, through one reused buffer with a stop
-// byte 0 after the data, as INPUT is; but by a reader of its own, since it is
-// not on the standard input and not made of integers. The buffer has the
-// input block's size, so that a build with a small buffer crosses its end
-// often in both.
-static const size_t replyCapacity = INPUT_BUFFER_BYTES;
-static char replyBuf[replyCapacity + 8]; // the stop byte, and seven more for eight-byte loads
+// A reply is read once, front to back, through the input block (readFrom),
+// as INPUT is: its buffer, refill, places and token text; but its tokens are
+// words, not integers, so the reading of them is the checker's own.
 
-// Reads one reply at a time from file; a malformed reply is thrown as the
-// verdict malformed, naming the file, the line and the column.
+// Reads one reply from file, named name in its reports; a malformed reply is
+// thrown as the verdict malformed, naming the file, the line and the column.
+// One reader at a time: each takes over the input block.
 struct ReplyReader {
-    FILE* file;
-    std::string name;
+    const std::string& name;
     int malformed;
-    size_t pos = 0, len = 0;        // replyBuf[pos, len) not yet taken; replyBuf[len] is 0
-    bool eof = false;               // nothing more to read after replyBuf[len - 1]
-    long long line = 1, column = 1; // place of replyBuf[0]
 
-    ReplyReader(FILE* f, std::string fileName, int malformedVerdict)
-        : file(f), name(std::move(fileName)), malformed(malformedVerdict)
+    ReplyReader(FILE* file, const std::string& fileName, int malformedVerdict)
+        : name(fileName), malformed(malformedVerdict)
     {
-        replyBuf[0] = 0;
+        readFrom(file, name.c_str());
     }
 
-    // Line and column of replyBuf[at].
-    void placeOf(size_t at, long long& atLine, long long& atColumn) const
-    {
-        long long lines = countLineEnds(replyBuf, replyBuf + at);
-        size_t lineStart = at;
-        if (lines > 0)
-            while (replyBuf[lineStart - 1] != '\n') lineStart--;
-        atColumn = lines == 0 ? column + (long long)at : (long long)(at - lineStart) + 1;
-        atLine = line + lines;
-    }
-
-    // Drops replyBuf[0, keep), moves the rest to the front and reads more
-    // behind it.
-    void refill(size_t keep)
-    {
-        long long keepLine, keepColumn;
-        placeOf(keep, keepLine, keepColumn);
-        line = keepLine, column = keepColumn;
-        memmove(replyBuf, replyBuf + keep, len - keep);
-        len -= keep;
-        pos -= keep;
-        if (!eof && len < replyCapacity) {
-            size_t want = replyCapacity - len;
-            size_t got = fread(replyBuf + len, 1, want, file);
-            if (got < want) {
-                if (ferror(file)) throw Verdict{judgeFault, "cannot read " + name + ": " + strerror(errno)};
-                eof = true;
-            }
-            len += got;
-        }
-        replyBuf[len] = 0;
-    }
-
-    // At least need bytes from pos on are in the buffer, or all that is left.
+    // At least need bytes from inPos on are in the buffer, or all that is left.
     void ensure(size_t need)
     {
-        if (len - pos < need && !eof) refill(pos);
+        if (inLen - inPos >= need || inEof) return;
+        inToken = inPos; // refill keeps the bytes from inPos on
+        refill();
     }
 
-    // Moves pos to the next token, or to the end of the file.
-    void skipBlanks()
-    {
-        for (;;) {
-            while (isBlank((unsigned char)replyBuf[pos])) pos++;
-            if (pos < len || eof) return;
-            refill(pos);
-        }
-    }
-
-    // The token at pos as a report shows it: at most 40 bytes, unprintable
+    // The token at inPos as a report shows it: at most 40 bytes, unprintable
     // bytes escaped, "..." when it goes on.
     std::string shownToken()
     {
-        ensure(41);
-        std::string text;
-        for (size_t i = pos; i < len && !isBlank((unsigned char)replyBuf[i]); i++) {
-            if (text.size() >= 40) return text + "...";
-            unsigned char c = (unsigned char)replyBuf[i];
-            if (c >= 0x20 && c < 0x7f && c != '"' && c != '\\') text += char(c);
-            else {
-                char escaped[8];
-                snprintf(escaped, sizeof escaped, "\\x%02x", c);
-                text += escaped;
-            }
-        }
-        return text;
+        inToken = inPos;
+        return tokenText();
     }
 
-    // The reply is malformed at pos: "<name>:line:column: why".
+    // The reply is malformed at inPos: "<name>:line:column: why".
     [[noreturn]] void malformedHere(const std::string& why) const
     {
         long long atLine, atColumn;
-        placeOf(pos, atLine, atColumn);
+        placeOf(inPos, atLine, atColumn);
         throw Verdict{malformed, name + ":" + std::to_string(atLine) + ":" + std::to_string(atColumn) + ": " + why};
     }
 
-    // True when the token at pos is word.
+    // True when the token at inPos is word.
     bool tokenIs(const char* word)
     {
         size_t length = strlen(word);
         ensure(length + 1);
-        return len - pos >= length && memcmp(replyBuf + pos, word, length) == 0 &&
-               (pos + length == len || isBlank((unsigned char)replyBuf[pos + length]));
+        return inLen - inPos >= length && memcmp(inBuf + inPos, word, length) == 0 &&
+               (inPos + length == inLen || isBlank((unsigned char)inBuf[inPos + length]));
     }
 
     // Reads n seat values, each the token "0" or "1", into seats.
@@ -744,7 +799,7 @@ struct ReplyReader {
             // 0 or 1 at the even bytes and 0 at the odd ones exactly when the
             // form holds; the stop byte never fits it, so the bytes after it
             // never count.
-            const char* p = replyBuf + pos;
+            const char* p = inBuf + inPos;
             while (isBlank((unsigned char)*p)) p++;
             unsigned char* seat = seats + i;
             for (long long fours = (n - i) / 4; fours > 0; fours--, p += 8, seat += 4) {
@@ -755,19 +810,19 @@ struct ReplyReader {
                 seat[2] = (unsigned char)(x >> 32 & 1);
                 seat[3] = (unsigned char)(x >> 48 & 1);
             }
-            pos = size_t(p - replyBuf);
+            inPos = size_t(p - inBuf);
             i = seat - seats;
             if (i == n) break;
             // Any other form: one token after any blanks.
             skipBlanks();
-            if (pos == len)
+            if (inPos == inLen)
                 malformedHere("expected " + std::to_string(n) + " seat values, found " + std::to_string(i));
             ensure(2);
-            char c = replyBuf[pos];
-            if ((c != '0' && c != '1') || (pos + 1 < len && !isBlank((unsigned char)replyBuf[pos + 1])))
+            char c = inBuf[inPos];
+            if ((c != '0' && c != '1') || (inPos + 1 < inLen && !isBlank((unsigned char)inBuf[inPos + 1])))
                 malformedHere("seat " + std::to_string(i) + ": expected 0 or 1, found \"" + shownToken() + "\"");
             seats[i++] = (unsigned char)(c - '0');
-            pos++;
+            inPos++;
         }
     }
 
@@ -776,13 +831,13 @@ struct ReplyReader {
     bool read(long long n, unsigned char* seats)
     {
         skipBlanks();
-        if (pos == len) malformedHere("expected YES or NO, found end of file");
+        if (inPos == inLen) malformedHere("expected YES or NO, found end of file");
         bool yes = tokenIs("YES");
         if (!yes && !tokenIs("NO")) malformedHere("expected YES or NO, found \"" + shownToken() + "\"");
-        pos += yes ? 3 : 2;
+        inPos += yes ? 3 : 2;
         if (yes) readSeats(n, seats);
         skipBlanks();
-        if (pos < len)
+        if (inPos < inLen)
             malformedHere("expected the end of the file after " +
                           (yes ? std::to_string(n) + " seat values" : std::string("NO")) + ", found \"" +
                           shownToken() + "\"");
@@ -813,11 +868,11 @@ static long long firstWrongWindow(const unsigned char* seats, long long n, long 
     auto differs = [](const unsigned char* in, const unsigned char* out, const int* want, long long j) {
         return unsigned(want[j]) - unsigned(want[j - 1]) - (unsigned(in[j]) - unsigned(out[j]));
     };
-    for (long long i = 1, enter = (k + 1) % n, leave = (n - k) % n; i < n;) {
-        long long run = std::min({n - i, n - enter, n - leave}), j = 0;
+    long long wrong = -1;
+    eachWrapFreeStretch(n, k, [&](long long i, long long enter, long long leave, long long run) {
         const unsigned char *in = seats + enter, *out = seats + leave;
         const int* want = counts + i;
-        for (; j < run; j += batch) {
+        for (long long j = 0; j < run; j += batch) {
             unsigned any = 0;
             if (run - j >= batch)
                 for (int t = 0; t < batch; t++) any |= differs(in, out, want, j + t);
@@ -826,13 +881,12 @@ static long long firstWrongWindow(const unsigned char* seats, long long n, long 
             if (!any) continue;
             while (!differs(in, out, want, j)) j++;
             ones = (long long)want[j - 1] + in[j] - out[j];
-            return i + j;
+            wrong = i + j;
+            return false;
         }
-        i += run;
-        enter = (enter + run) % n;
-        leave = (leave + run) % n;
-    }
-    return -1;
+        return true;
+    });
+    return wrong;
 }
 
 // "window of seat 17 holds 3 ones, expected 2".
@@ -881,24 +935,39 @@ static FILE* openReply(const char* name)
 {
     FILE* file = fopen(name, "rb");
     if (!file) give({judgeFault, std::string("cannot open ") + name + ": " + strerror(errno)});
-    setvbuf(file, nullptr, _IONBF, 0); // each read goes straight into replyBuf
+    setvbuf(file, nullptr, _IONBF, 0); // each read goes straight into the reading buffer
     return file;
 }
 
 int main(int argc, char** argv)
 {
     atexit(exitWithoutVerdict);
+#if defined(OUTPUT_VALIDATOR)
+    if (argc < 4) give({judgeFault, "usage: seating_check INPUT ANSWER FEEDBACK_DIR < OUTPUT"});
+    const char *inputName = argv[1], *answerName = argv[2], *outputName = "stdin";
+    std::string feedbackName = std::string(argv[3]) + "/judgemessage.txt";
+    FILE* feedback = fopen(feedbackName.c_str(), "w");
+    if (!feedback) give({judgeFault, "cannot open " + feedbackName + ": " + strerror(errno)});
+    inReportCopy = feedback;
+#else
     if (argc != 4) give({judgeFault, "usage: seating_check INPUT OUTPUT ANSWER"});
-    inName = argv[1];
-    if (!freopen(inName, "rb", stdin))
-        give({judgeFault, std::string("cannot open ") + inName + ": " + strerror(errno)});
+    const char *inputName = argv[1], *outputName = argv[2], *answerName = argv[3];
+#endif
+    FILE* input = fopen(inputName, "rb");
+    if (!input) give({judgeFault, std::string("cannot open ") + inputName + ": " + strerror(errno)});
+    readFrom(input, inputName);
     try {
         long long n, k;
         readSizes(n, k);
         Counts counts = readCounts(int(n));
-        FILE* answer = openReply(argv[3]);
-        FILE* output = openReply(argv[2]);
-        give(judge(counts.data(), int(n), int(k), output, argv[2], answer, argv[3]));
+        FILE* answer = openReply(answerName);
+#if defined(OUTPUT_VALIDATOR)
+        FILE* output = stdin;
+        setvbuf(output, nullptr, _IONBF, 0);
+#else
+        FILE* output = openReply(outputName);
+#endif
+        give(judge(counts.data(), int(n), int(k), output, outputName, answer, answerName));
     } catch (const std::bad_alloc&) {
         give({judgeFault, "out of memory"});
     } catch (const std::length_error&) { // more counts than a vector holds (2^30 - 1 ints on a 32-bit target)

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <tuple>
@@ -131,34 +132,30 @@ TEST(SeatingCheck, EverySeatingJudgedAsTheBruteForce)
     EXPECT_GT(rejects, 10000);
 }
 
-// The checker's code in this test program reads through the buffers of its
-// build (CHECK_BUFFER_BYTES: the small one in the /smallbuffer suite);
-// otherwise that suite would test the usual buffers a second time.
-TEST(SeatingCheck, BuffersOfThisBuild)
-{
-    EXPECT_EQ(inCapacity, size_t(CHECK_BUFFER_BYTES));
-    EXPECT_EQ(replyCapacity, size_t(CHECK_BUFFER_BYTES));
-}
+// The checker's code in this test program reads its three files through the
+// buffer of its build (CHECK_BUFFER_BYTES: the small one in the /smallbuffer
+// suite); otherwise that suite would test the usual buffer a second time.
+TEST(SeatingCheck, BuffersOfThisBuild) { EXPECT_EQ(inCapacity, size_t(CHECK_BUFFER_BYTES)); }
 
-// Replies longer than the reading buffer (replyCapacity bytes), so that
+// Replies longer than the reading buffer (inCapacity bytes), so that
 // tokens, runs of blanks and line ends meet its end: read as short ones are,
 // and a fault far in reported at its line and column.
 TEST(SeatingCheck, RepliesAcrossTheBuffer)
 {
-    const int n = int(replyCapacity) / 2 + 7; // "YES" and n seats: one buffer and a bit
+    const int n = int(inCapacity) / 2 + 7; // "YES" and n seats: one buffer and a bit
     Rng rng(23);
     std::vector<int> seats(static_cast<size_t>(n));
     for (int& s : seats) s = int(rng.next() & 1);
     SeatingCase t{n, 1, slidingCounts(seats, 1)};
     const std::string answer = yesText(seats);
-    std::string blanks(replyCapacity + 3, ' ');
+    std::string blanks(inCapacity + 3, ' ');
     // The plain form with the token at seat `at` (column 2at+1 of line 2) replaced.
     auto replaced = [&](int at, const std::string& token) {
         std::string text = answer;
         return text.replace(4 + 2 * size_t(at), 1, token);
     };
     // The seat at the buffer's last byte, cut by its end.
-    const int cut = (int(replyCapacity) - 4) / 2 - 1;
+    const int cut = (int(inCapacity) - 4) / 2 - 1;
     std::string onePerLine = "YES\n";
     for (int s : seats) onePerLine += std::to_string(s) + "\n";
     std::string bad = answer.substr(0, 4 + 2 * size_t(n) - 2) + "2\n";
@@ -169,7 +166,7 @@ TEST(SeatingCheck, RepliesAcrossTheBuffer)
         std::string why;
     };
     const std::string ok = "OUT: the seating reproduces every window count";
-    const std::string longToken(replyCapacity + 10, '1');
+    const std::string longToken(inCapacity + 10, '1');
     const Case cases[] = {
         {"plain", answer, accepted, ok},
         {"shifted by a byte", " " + answer, accepted, ok},
@@ -255,25 +252,30 @@ struct Scratch {
     }
 };
 
-// Runs the checker with args (where "DIR" stands for the scratch folder) on
-// the file seating.in, as INPUT, in a folder of its own; DIR stands for the
-// scratch folder in its stderr.
-RunResult runChecker(const Scratch& scratch, const std::vector<std::string>& args)
+// Runs checker with args (where "DIR" stands for the scratch folder) on the
+// file seating.in, as INPUT, in a folder of its own, with its standard input
+// from the file stdinFrom (DIR stands for the folder there too; none when
+// empty); DIR stands for the scratch folder in its stderr.
+RunResult runChecker(const Scratch& scratch, const std::vector<std::string>& args,
+                     const std::string& checker = CHECKER, std::string stdinFrom = "")
 {
-    std::vector<std::string> shown;
-    for (std::string arg : args) {
+    auto placed = [&](std::string arg) {
         if (arg.rfind("DIR", 0) == 0) arg.replace(0, 3, scratch.dir.string());
-        shown.push_back(arg);
-    }
-    RunResult r = runSolverOnFile(CHECKER, "seating", (scratch.dir / "seating.in").string(), shown);
+        return arg;
+    };
+    std::vector<std::string> shown;
+    for (const std::string& arg : args) shown.push_back(placed(arg));
+    RunOptions options = onFileOptions();
+    if (!stdinFrom.empty()) options.stdinFrom = placed(stdinFrom);
+    RunResult r = runSolverOnFile(checker, "seating", (scratch.dir / "seating.in").string(), shown, options);
     for (size_t at; (at = r.err.find(scratch.dir.string())) != std::string::npos;)
         r.err.replace(at, scratch.dir.string().size(), "DIR");
     return r;
 }
 
 // seating's answers to the large inputs of its tests, judged against
-// themselves in whole runs: its "YES" answers, read across many buffers, and
-// its "NO" answers.
+// themselves in whole runs (in both conventions): its "YES" answers, read
+// across many buffers, and its "NO" answers.
 TEST(SeatingCheck, AcceptsSeatingsAnswersToLargeInputs)
 {
     struct Case {
@@ -298,10 +300,48 @@ TEST(SeatingCheck, AcceptsSeatingsAnswersToLargeInputs)
         EXPECT_EQ(r.err, c.no ? "seating_check: DIR/answer: answer NO, as DIR/answer says\n"
                               : "seating_check: DIR/answer: the seating reproduces every window count\n")
             << c.shape << " " << c.n;
+        fs::create_directories(scratch.dir / "feedback");
+        RunResult v = runChecker(scratch, {"seating.in", "DIR/answer", "DIR/feedback"}, VALIDATOR, "DIR/answer");
+        EXPECT_EQ(v.exitCode, 42) << "validator, " << c.shape << " " << c.n << ": " << v.describe();
     }
 }
 
-// Whole runs: the exit status of every verdict, and its line on stderr.
+// What the checker wrote into DIR/feedback/judgemessage.txt ("" when there is
+// no such file), with DIR standing for the scratch folder.
+std::string judgeMessage(const Scratch& scratch)
+{
+    std::ifstream in(scratch.dir / "feedback" / "judgemessage.txt", std::ios::binary);
+    std::string text(std::istreambuf_iterator<char>(in), {});
+    for (size_t at; (at = text.find(scratch.dir.string())) != std::string::npos;)
+        text.replace(at, scratch.dir.string().size(), "DIR");
+    return text;
+}
+
+// The two conventions of a whole run. testlib's: "seating_check INPUT OUTPUT
+// ANSWER", the verdict's code as the exit status. The output validator's:
+// "seating_check_validator INPUT ANSWER FEEDBACK_DIR < OUTPUT", status 42
+// accepted, 43 a wrong answer or a malformed OUTPUT, 3 the judge's files at
+// fault, the reports naming OUTPUT "stdin", and the line on stderr also in
+// FEEDBACK_DIR/judgemessage.txt.
+int validatorStatus(int code) { return code == accepted ? 42 : code == judgeFault ? 3 : 43; }
+
+// text with every name of a file replaced by "stdin", where name is not the
+// start of a longer path.
+std::string namingStdin(std::string text, const std::string& name)
+{
+    for (size_t at = 0; (at = text.find(name, at)) != std::string::npos;) {
+        if (at + name.size() < text.size() && text[at + name.size()] == '/') {
+            at += name.size();
+            continue;
+        }
+        text.replace(at, name.size(), "stdin");
+        at += 5;
+    }
+    return text;
+}
+
+// Whole runs: the exit status of every verdict, and its line on stderr, in
+// both conventions (one table: each case gives the verdict once).
 TEST(SeatingCheck, VerdictsAndReports)
 {
     const std::string in7 = "7 1\n1 2 2 1 1 1 1\n", yes7 = "YES\n0 1 1 0 0 1 0\n"; // its only seating
@@ -346,6 +386,16 @@ TEST(SeatingCheck, VerdictsAndReports)
         {in7, "YES\n0 01 1 0 0 1 0\n", yes7, 2, "DIR/out:2:3: seat 1: expected 0 or 1, found \"01\""},
         {in7, "YES\n0 1 1 0 0 1 " + std::string(60, '1'), yes7, 2,
          "DIR/out:2:13: seat 6: expected 0 or 1, found \"" + std::string(40, '1') + "...\""},
+        {in7, "-1\n", yes7, 2, "DIR/out:1:1: expected YES or NO, found \"-1\""},
+        {in7, "NaN\n", yes7, 2, "DIR/out:1:1: expected YES or NO, found \"NaN\""},
+        {in7, std::string(3, '\0'), yes7, 2, "DIR/out:1:1: expected YES or NO, found \"\\x00\\x00\\x00\""},
+        {in7, std::string("YES\n0 1 1\0 0 0 1 0\n", 19), yes7, 2,
+         "DIR/out:2:5: seat 2: expected 0 or 1, found \"1\\x00\""},
+        {in7, "YES\n0 1 1 0 0 1 -1\n", yes7, 2, "DIR/out:2:13: seat 6: expected 0 or 1, found \"-1\""},
+        {in7, "YES\n0 1 1 0 0 1 NaN\n", yes7, 2, "DIR/out:2:13: seat 6: expected 0 or 1, found \"NaN\""},
+        {in7, "YES\n0 1 1 0 0 1 2147483648\n", yes7, 2,
+         "DIR/out:2:13: seat 6: expected 0 or 1, found \"2147483648\""},
+        {in7, "2147483648\n", yes7, 2, "DIR/out:1:1: expected YES or NO, found \"2147483648\""},
         // the judge's files, or the checker's arguments
         {"7 1\n1 2 x 1 1 1 1\n", yes7, yes7, 3, "seating.in:2:5: counts[2]: expected an integer, found \"x\""},
         {"7 1\n1 2 2: 1 1 1 1\n", yes7, yes7, 3, "seating.in:2:5: counts[2]: expected an integer, found \"2:\""},
@@ -361,19 +411,75 @@ TEST(SeatingCheck, VerdictsAndReports)
         {in7, yes7, std::nullopt, 3, "cannot open DIR/ans: No such file or directory"},
         {in7, std::nullopt, yes7, 3, "cannot open DIR/out: No such file or directory"},
         {in7, yes7, yes7, 3, "cannot read DIR: Is a directory", {"seating.in", "DIR", "DIR/ans"}},
-        {in7, yes7, yes7, 3, "usage: seating_check INPUT OUTPUT ANSWER", {"seating.in", "DIR/out"}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string>& args = c.args.empty() ? usual : c.args; // INPUT OUTPUT ANSWER
+        std::string what = "input \"" + c.input + "\", output \"" + c.output.value_or("(none)") + "\", answer \"" +
+                           c.answer.value_or("(none)") + "\"";
+        {
+            Scratch scratch;
+            scratch.write("seating.in", c.input);
+            if (c.output) scratch.write("out", *c.output);
+            if (c.answer) scratch.write("ans", *c.answer);
+            RunResult r = runChecker(scratch, args);
+            EXPECT_EQ(r.exitCode, c.code) << what << ": " << r.describe();
+            EXPECT_EQ(r.err, "seating_check: " + c.err + "\n") << what;
+            EXPECT_FALSE(r.outExists) << what << ": the checker writes no seating.out";
+        }
+        // The validator reads OUTPUT on its standard input, which a missing
+        // file cannot be.
+        if (!c.output) continue;
+        Scratch scratch;
+        scratch.write("seating.in", c.input);
+        scratch.write("out", *c.output);
+        if (c.answer) scratch.write("ans", *c.answer);
+        fs::create_directory(scratch.dir / "feedback");
+        RunResult r = runChecker(scratch, {args[0], args[2], "DIR/feedback"}, VALIDATOR, args[1]);
+        std::string err = "seating_check: " + namingStdin(c.err, args[1]) + "\n";
+        EXPECT_EQ(r.exitCode, validatorStatus(c.code)) << "validator, " << what << ": " << r.describe();
+        EXPECT_EQ(r.err, err) << "validator, " << what;
+        EXPECT_EQ(judgeMessage(scratch), err) << "validator, " << what;
+        EXPECT_FALSE(r.outExists) << "validator, " << what << ": the checker writes no seating.out";
+    }
+}
+
+// The calls of each convention: too few arguments; and for the output
+// validator a feedback folder that cannot be written (the judge's fault,
+// reported on stderr alone) and the flags a judge adds after FEEDBACK_DIR,
+// which it ignores.
+TEST(SeatingCheck, Calls)
+{
+    const std::string in7 = "7 1\n1 2 2 1 1 1 1\n", yes7 = "YES\n0 1 1 0 0 1 0\n";
+    struct Case {
+        const char* checker;
+        std::vector<std::string> args;
+        int status;
+        std::string err;
+        bool feedback; // the line is in DIR/feedback/judgemessage.txt too
+    };
+    const std::string yes = "seating_check: stdin: the seating reproduces every window count\n";
+    const Case cases[] = {
+        {CHECKER, {"seating.in", "DIR/out"}, 3, "seating_check: usage: seating_check INPUT OUTPUT ANSWER\n", false},
+        {CHECKER, {"seating.in", "DIR/out", "DIR/out", "DIR/out"}, 3,
+         "seating_check: usage: seating_check INPUT OUTPUT ANSWER\n", false},
+        {VALIDATOR, {"seating.in", "DIR/out"}, 3,
+         "seating_check: usage: seating_check INPUT ANSWER FEEDBACK_DIR < OUTPUT\n", false},
+        {VALIDATOR, {"seating.in", "DIR/out", "DIR/none"}, 3,
+         "seating_check: cannot open DIR/none/judgemessage.txt: No such file or directory\n", false},
+        {VALIDATOR, {"seating.in", "DIR/out", "DIR/feedback"}, 42, yes, true},
+        {VALIDATOR, {"seating.in", "DIR/out", "DIR/feedback/", "-x", "--flag", "DIR/none"}, 42, yes, true},
     };
     for (const Case& c : cases) {
         Scratch scratch;
-        scratch.write("seating.in", c.input);
-        if (c.output) scratch.write("out", *c.output);
-        if (c.answer) scratch.write("ans", *c.answer);
-        RunResult r = runChecker(scratch, c.args.empty() ? usual : c.args);
-        std::string what = "input \"" + c.input + "\", output \"" + c.output.value_or("(none)") + "\", answer \"" +
-                           c.answer.value_or("(none)") + "\"";
-        EXPECT_EQ(r.exitCode, c.code) << what << ": " << r.describe();
-        EXPECT_EQ(r.err, "seating_check: " + c.err + "\n") << what;
-        EXPECT_FALSE(r.outExists) << what << ": the checker writes no seating.out";
+        scratch.write("seating.in", in7);
+        scratch.write("out", yes7);
+        fs::create_directory(scratch.dir / "feedback");
+        RunResult r = runChecker(scratch, c.args, c.checker, "DIR/out");
+        std::string what = std::string(c.checker);
+        for (const std::string& arg : c.args) what += " " + arg;
+        EXPECT_EQ(r.exitCode, c.status) << what << ": " << r.describe();
+        EXPECT_EQ(r.err, c.err) << what;
+        EXPECT_EQ(judgeMessage(scratch), c.feedback ? c.err : "") << what;
     }
 }
 

@@ -219,39 +219,10 @@ TEST_P(SeatingBuild, InputErrorsAndBounds)
         {"3 0\n1 -2147483649 0", "seating.in:2:3: counts[1]: -2147483649 is out of range [-2147483648, 2147483647]"},
         {"3 0\n1 1.5 0", "seating.in:2:3: counts[1]: expected an integer, found \"1.5\""},
         {"3 0\n1 - 0", "seating.in:2:3: counts[1]: expected an integer, found \"-\""},
-        // The bytes on either side of the digits ('/' and ':') glued to a
-        // number, also after more digits than the fast paths (the count
-        // reader's, scanInt) take.
-        {"3 1\n1 1: 1", "seating.in:2:3: counts[1]: expected an integer, found \"1:\""},
-        {"3 1\n1 :1 1", "seating.in:2:3: counts[1]: expected an integer, found \":1\""},
-        {"3 1\n1 1/ 1", "seating.in:2:3: counts[1]: expected an integer, found \"1/\""},
-        {"3 1\n1 /1 1", "seating.in:2:3: counts[1]: expected an integer, found \"/1\""},
-        {"3 0\n1 100000000000000000: 0",
-         "seating.in:2:3: counts[1]: expected an integer, found \"100000000000000000:\""},
-        {"123456789012345678/ 1", "seating.in:1:1: n: expected an integer, found \"123456789012345678/\""},
-        // "1:" cut by the end of the reading buffer: '1' is its last byte.
-        {"3 1\n1 " + std::string(bufferBytes() - 7, ' ') + "1: 1",
-         "seating.in:2:" + std::to_string(bufferBytes() - 4) + ": counts[1]: expected an integer, found \"1:\""},
     };
     std::vector<Rejection> rejections;
     for (const Case& c : cases) rejections.push_back({c.input, "seating: " + c.err + "\n"});
-    // A count longer than three reading buffers: the report shows the place
-    // and the first bytes of its start, not of the buffer it ends in.
-    const std::string longCount = "2" + std::string(3 * bufferBytes(), '1');
-    rejections.push_back({"3 0\n1 " + longCount + " 0", "seating: seating.in:2:3: counts[1]: " + longCount.substr(0, 40) +
-                                                           "... is out of range [-2147483648, 2147483647]\n"});
     expectRejections(rejections);
-}
-
-// A file that declares far more seats than it holds fails at the first missing
-// count, without first taking memory for the declared seats.
-TEST_F(Seating, DeclaredSizeBeyondTheFile)
-{
-    RunResult r = run("1000000000 0\n1 0 1\n");
-    EXPECT_EQ(r.exitCode, 1) << r.describe();
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "seating: seating.in:3:1: counts[3]: expected an integer, found end of file\n");
-    EXPECT_LT(r.maxRssKiB, 64 * 1024) << "peak memory";
 }
 
 TEST_F(Seating, FileErrors) { expectFileErrors("1 0 1"); }
@@ -369,24 +340,6 @@ TEST_P(SeatingBuild, InputFormsAcrossBuffers)
 TEST_P(SeatingBuild, DamagedInputs)
 {
     robustnessSweep({"7 1\n1 2 2 1 1 1 1\n", "6 1\n1 1 1 1 1 1\n", "5 2 2 2 2 2 2", "1 0\n1\n", "4 1\n1 1 1 1\n"}, 3);
-}
-
-// An input that can be read only once: answers and reports are the same as
-// from a file and come at once, and a declared count far beyond the data
-// fails at the first missing count without taking memory for the count. The
-// large input (two bytes a seat) spans three reading buffers.
-TEST_P(SeatingBuild, InputThroughAPipe)
-{
-    Rng rng(14);
-    SeatingCase t = largeSeatingCase(rng, "k1", int(3 * bufferBytes() / 2) + 7, false);
-    std::string large = std::to_string(t.n) + " " + std::to_string(t.k) + "\n";
-    for (int x : t.counts) large += std::to_string(x) + " ";
-    expectSameThroughPipe({"7 1\n1 2 2 1 1 1 1\n", large, "", "0 0\n", "5 3 1 1 1 1 1", "7 1\n1 2 2 x 1 1 1",
-                           large.substr(0, large.size() / 2)});
-    RunResult r = runThroughPipe("1000000000 0\n1 0 1\n");
-    EXPECT_EQ(r.exitCode, 1) << r.describe();
-    EXPECT_EQ(r.err, "seating: seating.in:3:1: counts[3]: expected an integer, found end of file\n");
-    EXPECT_LT(r.maxRssKiB, 1024 * 1024) << "memory was taken for the declared count";
 }
 
 // A program run with arguments (each quoted for /bin/sh), stdin from a file

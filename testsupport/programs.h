@@ -14,6 +14,7 @@ struct TaskPrograms {
     const char* solver;
     const char* generator;  // <task>_gen
     const char* smallBuffer; // <task>_smallbuffer; nullptr when the tests are not built
+    const char* plainBits;   // <task>_plainbits (-DPLAIN_BITS); nullptr when the tests are not built
 };
 
 inline constexpr TaskPrograms taskPrograms[] = {TASK_PROGRAM_ROWS};

@@ -132,7 +132,7 @@ int waitFor(pid_t pid, std::chrono::steady_clock::time_point start, double timeL
 }
 
 // Runs exe in dir with stderr to errPath and standard input and output on
-// /dev/null; fills the exit fields of result. The child is started with
+// /dev/null or the files of options; fills the exit fields of result. The child is started with
 // posix_spawn, which does not copy this process (a test process under the
 // sanitizers holds large mappings that a fork would have to copy).
 void runIn(const std::string& exe, const std::vector<std::string>& args, const fs::path& dir,
@@ -151,11 +151,15 @@ void runIn(const std::string& exe, const std::vector<std::string>& args, const f
     for (std::string& entry : env) envp.push_back(entry.data());
     envp.push_back(nullptr);
 
+    // The child changes to dir first, so that the paths of options are
+    // taken there (errPath is absolute).
     FileActions files;
-    posix_spawn_file_actions_addopen(&files.actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&files.actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&files.actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const std::string in = options.stdinFrom.empty() ? "/dev/null" : options.stdinFrom;
+    const std::string out = options.stdoutTo.empty() ? "/dev/null" : options.stdoutTo;
     posix_spawn_file_actions_addchdir_np(&files.actions, dir.c_str());
+    posix_spawn_file_actions_addopen(&files.actions, 0, in.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&files.actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&files.actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
 
     resetOwnPeakMemory();
     auto start = std::chrono::steady_clock::now();
@@ -183,7 +187,7 @@ RunResult runWith(const std::string& exe, const std::vector<std::string>& args, 
     try {
         placeInput(dir / (task + ".in"));
         if (options.setup) options.setup(dir.string());
-        fs::path errPath = scratch / "stderr";
+        fs::path errPath = fs::absolute(scratch / "stderr");
         runIn(exe, args, dir, errPath, options, result);
         result.err = readFile(errPath);
         fs::path out = dir / (task + ".out");
@@ -225,7 +229,7 @@ RunResult runSolver(const std::string& exe, const std::string& task,
 }
 
 RunResult runSolverOnFile(const std::string& exe, const std::string& task, const std::string& inputPath,
-                          const std::vector<std::string>& args)
+                          const std::vector<std::string>& args, const RunOptions& options)
 {
     return runWith(
         exe, args, task,
@@ -234,7 +238,7 @@ RunResult runSolverOnFile(const std::string& exe, const std::string& task, const
             fs::create_hard_link(inputPath, in, ec);
             if (ec) fs::copy_file(inputPath, in);
         },
-        false, RunOptions{600, {}, {}});
+        false, options);
 }
 
 int countLines(const std::string& text)

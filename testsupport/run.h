@@ -38,7 +38,21 @@ struct RunOptions {
     // the differential tests, thousands of runs on valid inputs, make it on
     // a share of their cases only (differentialRunOptions below).
     bool leakCheck = true;
+    // The run's standard input and output: /dev/null when empty, else these
+    // files (a relative path is taken in the scratch directory), as a judge
+    // gives a program of the standard streams its input (stdinFrom
+    // "<task>.in") and keeps its answer (stdoutTo "<task>.out").
+    std::string stdinFrom, stdoutTo;
 };
+
+// The options of runSolverOnFile unless it is given others: a time limit of
+// ten minutes, for large inputs.
+inline RunOptions onFileOptions()
+{
+    RunOptions options;
+    options.timeLimitSeconds = 600;
+    return options;
+}
 
 // How a differential test runs its case of this seed: under the sanitizers,
 // with the leak check at exit on one case in leakCheckEvery. Every other kind
@@ -62,8 +76,8 @@ RunResult runSolver(const std::string& exe, const std::string& task,
 // Same, with the input taken from an existing file (copied, or hard-linked
 // when possible, into the scratch directory). args go on the command line:
 // solvers take none, the benchmarks' I/O floor takes the task's name.
-RunResult runSolverOnFile(const std::string& exe, const std::string& task,
-                          const std::string& inputPath, const std::vector<std::string>& args = {});
+RunResult runSolverOnFile(const std::string& exe, const std::string& task, const std::string& inputPath,
+                          const std::vector<std::string>& args = {}, const RunOptions& options = onFileOptions());
 
 // Number of lines in text (a last line without a line feed counts).
 int countLines(const std::string& text);
