@@ -282,7 +282,7 @@ static long long countOf(const unsigned char* p, long long count, unsigned char 
 // failAtToken, placeOf) behind it, skipBlanks and refill directly by laugh's
 // word scan and by seating_check's reader of replies, readFrom and inReportCopy
 // by seating_check, which reads three files through this code, and
-// initialRoom by the programs that keep their items.
+// initialCount by the programs that keep their items.
 
 #ifndef INPUT_BUFFER_BYTES
 #define INPUT_BUFFER_BYTES (1 << 20)
@@ -338,8 +338,10 @@ static void readFrom(FILE* file, const char* name)
 // Opens the task files before anything is read, so that <task>.out exists
 // (empty) whatever happens next. The input is read as bytes ("rb"), so that
 // every platform reads the same tokens; the answer is written as text. With
-// TASK_STDIO, the standard streams are taken as they are.
-static void openTaskFiles()
+// TASK_STDIO, the standard streams are taken as they are. (The checker carries
+// this block but opens its files by the names it is given: it calls neither
+// openTaskFiles nor closeOutput.)
+[[maybe_unused]] static void openTaskFiles()
 {
     if (inStdio) {
         readFrom(stdin, inFileName);
@@ -353,7 +355,7 @@ static void openTaskFiles()
 }
 
 // Writes out whatever the answer left buffered; a failed write is an error.
-static void closeOutput()
+[[maybe_unused]] static void closeOutput()
 {
     if (fflush(stdout) != 0 || ferror(stdout))
         fail(std::string("cannot write ") + outFileName + ": " + strerror(errno));
@@ -578,22 +580,22 @@ static inline long long readInt(long long lo, long long hi, const char* item, lo
     return value;
 }
 
-// Room to make at first for declared items that are still to come: no more
+// How many declared items to make room for at first: no more
 // than the rest of the input can hold when its size is known (an item takes
 // at least minBytes bytes with its separator), and a modest amount when it is
 // not (a pipe, or a file whose reported size is below what has already been
 // read from it, as a file of /proc reports 0). Only a first guess: callers
 // grow their containers as the items arrive, whatever it says. Never 0 while
 // an item is declared.
-[[maybe_unused]] static size_t initialRoom(long long declared, long long minBytes)
+[[maybe_unused]] static size_t initialCount(long long declared, long long minBytes)
 {
-    long long room = 1 << 16;
+    long long count = 1 << 16;
     struct stat st;
     long long taken = inOffset + (long long)inPos;
     if (fstat(fileno(inFile), &st) == 0 && S_ISREG(st.st_mode) && (long long)st.st_size >= taken)
-        room = ((long long)st.st_size - taken) / minBytes + 1;
-    if (room > declared) room = declared;
-    return size_t(room > 0 ? room : 0);
+        count = ((long long)st.st_size - taken) / minBytes + 1;
+    if (count > declared) count = declared;
+    return size_t(count > 0 ? count : 0);
 }
 // ---- end of input ----
 
@@ -723,20 +725,20 @@ template <class Stretch> static inline bool eachWrapFreeStretch(long long n, lon
 // array, which grows as they arrive.
 static Bytes<signed char> readCounts(int n, int k, int& first, int& middle)
 {
-    size_t room = initialRoom(n, 2), used = 0;
-    Bytes<signed char> differences = newBytes<signed char>(room);
-    auto makeRoom = [&] { // for at least one more
-        if (used < room) return;
-        room = std::min(2 * room, size_t(n));
-        Bytes<signed char> larger = newBytes<signed char>(room);
+    size_t capacity = initialCount(n, 2), used = 0;
+    Bytes<signed char> differences = newBytes<signed char>(capacity);
+    auto growForOneMore = [&] {
+        if (used < capacity) return;
+        capacity = std::min(2 * capacity, size_t(n));
+        Bytes<signed char> larger = newBytes<signed char>(capacity);
         memcpy(larger.get(), differences.get(), used);
         differences = std::move(larger);
     };
     long long previous = readInt(INT_MIN, INT_MAX, "counts[%lld]", 0);
     first = middle = int(previous);
     for (long long read = 1; read < n;) {
-        makeRoom();
-        size_t most = std::min(room - used, size_t(n - read));
+        growForOneMore();
+        size_t most = std::min(capacity - used, size_t(n - read));
         if (read <= k) most = std::min(most, size_t(k + 1 - read)); // so that counts[k] ends a call
         signed char* out = differences.get() + used;
         size_t parsed = parseCounts(most, [&](int value) {
@@ -753,7 +755,7 @@ static Bytes<signed char> readCounts(int n, int k, int& first, int& middle)
         read += (long long)parsed;
         if (read == k + 1) middle = int(previous);
     }
-    makeRoom();
+    growForOneMore();
     differences[used] = differenceOf(previous, first);
     return differences;
 }
