@@ -5,11 +5,11 @@
 // The difference of two neighbouring counts links seat p to seat p+b, b = 2k+1,
 // so the seating is rebuilt along the gcd(n, b) cycles of step b; cycles that no
 // difference fixes are filled whole, and the result is verified at the end.
-// Of the counts only counts[0] and counts[k] are kept; the change from each one
-// to the next goes into a byte as it arrives (differenceOf). The seats are bytes
-// that main allocates and passes down (rebuild, walk, push, checkAnswer).
-// Time O(n); memory: 2 bytes per seat (a difference and a seat), the 1 MiB
-// reading buffer and the writing buffer; nothing else grows with n.
+// Only counts[0] and counts[k] are kept, and each change from one count to the
+// next as a byte (differenceOf); the seats are bytes that main passes down.
+// Time O(n); memory: 2 bytes per seat, the 1 MiB reading buffer and the writing
+// buffer. The file: the shared blocks (check, helpers, input, seating) come
+// first, with the small pieces they use; the solving begins at "// ---- Verification ----".
 #include <algorithm>
 #include <cerrno>
 #include <climits>
