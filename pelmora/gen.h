@@ -167,6 +167,9 @@ inline bool largePelmoraCase(Rng& rng, const std::string& shape, int n, PelmoraC
 //   mountains: runs up and down of 1 .. 1000 values, steps of 0 .. 5
 //   span:      non-decreasing from INT_MIN to INT_MAX (one chain whose
 //              values lie far apart)
+inline const char* const planPelmoraShapes[] = {"full", "wide",   "digits",   "equal",     "up",  "upties",
+                                                 "down", "walk", "extremes", "mountains", "span"};
+
 inline bool planPelmoraCase(Rng& rng, const std::string& shape, int n, int K, PelmoraCase& c)
 {
     c.K = K;
