@@ -95,13 +95,15 @@ int main(int argc, char** argv)
         return 0;
     }
     if (argc == 3) usage("no n");
+    // The shape is known before a case of n values is made.
+    PelmoraCase probe;
+    Rng probeRng(0);
+    bool bench = largePelmoraCase(probeRng, shape, 0, probe), plan = planPelmoraCase(probeRng, shape, 0, 0, probe);
+    if (!bench && !plan) usage(("unknown shape " + shape).c_str());
     if (argc == 4) {
+        if (!bench) usage(("shape " + shape + " needs <n> <K>").c_str());
         int n = int(number(argv[3], 0, (1LL << 30) - 1, "n"));
-        if (!largePelmoraCase(rng, shape, n, c)) {
-            PelmoraCase probe;
-            usage(planPelmoraCase(rng, shape, 0, 0, probe) ? ("shape " + shape + " needs <n> <K>").c_str()
-                                                           : ("unknown shape " + shape).c_str());
-        }
+        largePelmoraCase(rng, shape, n, c);
         static char buf[1 << 16];
         setvbuf(stdout, buf, _IOFBF, sizeof buf);
         printf("%d %d\n", n, c.K);
@@ -113,15 +115,11 @@ int main(int argc, char** argv)
         }
         return 0;
     }
+    if (!plan) usage(("shape " + shape + " takes <n> only").c_str());
     if (argc > 5) usage("too many arguments");
     int n = int(number(argv[3], 0, 2000000, "n"));
     int K = int(number(argv[4], INT_MIN, INT_MAX, "K"));
-    if (!planPelmoraCase(rng, shape, n, K, c)) {
-        PelmoraCase probe;
-        Rng other(0);
-        usage(largePelmoraCase(other, shape, 0, probe) ? ("shape " + shape + " takes <n> only").c_str()
-                                                      : ("unknown shape " + shape).c_str());
-    }
+    planPelmoraCase(rng, shape, n, K, c);
     write(pelmoraPlanInput(c));
     return 0;
 }
