@@ -151,3 +151,80 @@ inline bool largePelmoraCase(Rng& rng, const std::string& shape, int n, PelmoraC
     }
     return true;
 }
+
+// The cases of the test set, written in the exact layout (pelmoraPlanInput):
+// n values of one of these shapes, with the K given.
+//   full:      every value anywhere in the 32-bit range
+//   wide:      values in [-10^9, 10^9]
+//   digits:    values in [0, 99] (ties everywhere)
+//   equal:     one value, in [-9, 9], n times (one chain as deep as n)
+//   up:        strictly increasing, steps of 1 .. 3 (one chain)
+//   upties:    non-decreasing, steps of 0 .. 2 (one chain with ties)
+//   down:      strictly decreasing, steps of 1 .. 3 (every position a root)
+//   walk:      a random walk, steps of -3 .. 3
+//   extremes:  only the values INT_MIN, INT_MIN + 1, -1, 0, 1, INT_MAX - 1
+//              and INT_MAX
+//   mountains: runs up and down of 1 .. 1000 values, steps of 0 .. 5
+//   span:      non-decreasing from INT_MIN to INT_MAX (one chain whose
+//              values lie far apart)
+inline const char* const planPelmoraShapes[] = {"full", "wide",   "digits",   "equal",     "up",  "upties",
+                                                 "down", "walk", "extremes", "mountains", "span"};
+
+inline bool planPelmoraCase(Rng& rng, const std::string& shape, int n, int K, PelmoraCase& c)
+{
+    c.K = K;
+    c.a.assign(size_t(n), 0);
+    if (shape == "full") {
+        for (int& v : c.a) v = int(rng.between(INT_MIN, INT_MAX));
+    } else if (shape == "wide") {
+        for (int& v : c.a) v = int(rng.between(-1000000000, 1000000000));
+    } else if (shape == "digits") {
+        for (int& v : c.a) v = int(rng.between(0, 99));
+    } else if (shape == "equal") {
+        int value = int(rng.between(-9, 9));
+        for (int& v : c.a) v = value;
+    } else if (shape == "up" || shape == "upties" || shape == "down") {
+        // At most 3 * 2 * 10^6 from a start within 1000 of 0: no overflow.
+        long long value = rng.between(-1000, 1000);
+        int least = shape == "upties" ? 0 : 1;
+        for (int& v : c.a) {
+            v = int(value);
+            long long stride = rng.between(least, shape == "upties" ? 2 : 3);
+            value += shape == "down" ? -stride : stride;
+        }
+    } else if (shape == "walk") {
+        long long value = 0;
+        for (int& v : c.a) {
+            v = int(value);
+            value = std::max<long long>(INT_MIN, std::min<long long>(INT_MAX, value + rng.between(-3, 3)));
+        }
+    } else if (shape == "extremes") {
+        static const int values[] = {INT_MIN, INT_MIN + 1, -1, 0, 1, INT_MAX - 1, INT_MAX};
+        for (int& v : c.a) v = values[rng.between(0, 6)];
+    } else if (shape == "mountains") {
+        long long value = 0;
+        for (int i = 0; i < n;) {
+            int sign = rng.chance(1, 2) ? 1 : -1;
+            for (long long run = rng.between(1, 1000); run > 0 && i < n; run--, i++) {
+                c.a[size_t(i)] = int(value);
+                value = std::max<long long>(INT_MIN, std::min<long long>(INT_MAX, value + sign * rng.between(0, 5)));
+            }
+        }
+    } else if (shape == "span") {
+        for (int& v : c.a) v = int(rng.between(INT_MIN, INT_MAX));
+        std::sort(c.a.begin(), c.a.end());
+        if (n > 0) c.a.front() = INT_MIN, c.a.back() = INT_MAX;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// The input text of a case in the exact layout: "n K", then the values on
+// one line (left out when there are none), one blank between tokens.
+inline std::string pelmoraPlanInput(const PelmoraCase& c)
+{
+    std::string text = std::to_string(c.a.size()) + " " + std::to_string(c.K) + "\n";
+    for (size_t i = 0; i < c.a.size(); i++) text += std::to_string(c.a[i]) + (i + 1 < c.a.size() ? " " : "\n");
+    return text;
+}

@@ -92,6 +92,36 @@ TEST_P(PelmoraBuild, MatchesBruteForce)
     EXPECT_GT(severalGroups, int(seeds.count) / 8) << "cases longer than two lane groups";
 }
 
+// The shapes of the test set (planPelmoraCase) at small sizes, in the exact
+// layout the validator takes: every shape with K at the ends of its range,
+// near 0, and one more than the difference of two of the case's values (a
+// climb that stops part way, at any scale of values).
+TEST_P(PelmoraBuild, PlanShapesMatchBruteForce)
+{
+    for (const char* shape : planPelmoraShapes) {
+        for (uint64_t seed = 1; seed <= 15; seed++) {
+            Rng rng(seed);
+            int n = int(rng.between(0, 40));
+            PelmoraCase c;
+            ASSERT_TRUE(planPelmoraCase(rng, shape, n, 0, c)) << shape;
+            switch (rng.between(0, 4)) {
+            case 0: c.K = rng.chance(1, 2) ? INT_MIN : INT_MAX; break;
+            case 1: c.K = int(rng.between(-2, 2)); break;
+            case 2: c.K = int(rng.between(0, INT_MAX)); break;
+            default:
+                if (n > 0) {
+                    long long gap = (long long)c.a[size_t(rng.between(0, n - 1))] - c.a[size_t(rng.between(0, n - 1))];
+                    c.K = int(std::min<long long>(INT_MAX, std::max<long long>(INT_MIN, (gap < 0 ? -gap : gap) + 1)));
+                }
+            }
+            std::string input = pelmoraPlanInput(c);
+            RunResult r = run(input);
+            ASSERT_EQ(r.exitCode, 0) << shape << ", seed " << seed << "\n" << r.describe();
+            ASSERT_EQ(r.out, std::to_string(brutePelmora(c.a, c.K)) + "\n") << shape << ", seed " << seed << "\ninput: " << input;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Pelmora, PelmoraBuild, testing::ValuesIn(solverBuilds({portableBuild})));
 
 // Longer inputs, small cases one after another (up to a few thousand values,
@@ -222,6 +252,58 @@ TEST_P(PelmoraInput, InputErrors)
 }
 
 TEST_F(Pelmora, FileErrors) { expectFileErrors("1 0 1"); }
+
+// The generator's command line is strict: a test plan's mistyped line must
+// not write an input. Each bad line gets the usage and status 2; the forms
+// beside them are taken.
+TEST_F(Pelmora, GeneratorCommandLines)
+{
+    const std::string empty = testing::TempDir() + "/pelmora_gen_empty.in";
+    FILE* f = fopen(empty.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    fclose(f);
+    const std::vector<std::vector<std::string>> bad = {
+        {},
+        {"--help"},
+        {"7", "--help"},
+        {"x"},
+        {"7x"},
+        {"-1"},
+        {"+7"},
+        {"18446744073709551616"},
+        {"7", "nosuchshape", "10"},
+        {"7", "nosuchshape", "10", "0"},
+        {"7", "random"},
+        {"7", "random", "-1"},
+        {"7", "random", "1073741824"},
+        {"7", "random", "10x"},
+        {"7", "random", "10", "0"},
+        {"7", "span", "10"},
+        {"7", "span", "2000001", "0"},
+        {"7", "span", "10", "2147483648"},
+        {"7", "span", "10", "-2147483649"},
+        {"7", "span", "10", "0", "1"},
+        {"7", "values"},
+        {"7", "values", "3", "1", "+2"},
+        {"7", "values", "3", "2147483648"},
+    };
+    for (const std::vector<std::string>& args : bad) {
+        RunResult r = runSolverOnFile(PELMORA_GEN, task, empty, args);
+        std::string line;
+        for (const std::string& a : args) line += " " + a;
+        EXPECT_EQ(r.exitCode, 2) << "pelmora_gen" << line << "\n" << r.describe();
+        EXPECT_NE(r.err.find("usage: pelmora_gen"), std::string::npos) << "pelmora_gen" << line << ": " << r.err;
+    }
+    const std::vector<std::vector<std::string>> good = {
+        {"7"}, {"18446744073709551615"}, {"7", "random", "10"}, {"7", "span", "0", "-2147483648"},
+        {"7", "full", "10", "2147483647"}, {"7", "values", "3"}, {"7", "values", "-3", "1", "-2"},
+    };
+    for (const std::vector<std::string>& args : good) {
+        RunResult r = runSolverOnFile(PELMORA_GEN, task, empty, args);
+        EXPECT_EQ(r.exitCode, 0) << args.size() << " arguments, " << r.describe();
+    }
+    remove(empty.c_str());
+}
 
 TEST_P(PelmoraInput, DamagedInputs)
 {
