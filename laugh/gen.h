@@ -46,3 +46,63 @@ inline std::string largeLaughWord(Rng& rng, long long length)
     }
     return word;
 }
+
+// The shapes of the test set, each a word of lowercase letters (the input is
+// then "n", and the word on a line of its own when n > 0).
+
+// piece, count times over.
+inline std::string repeatedWord(const std::string& piece, long long count)
+{
+    std::string word;
+    word.reserve(size_t(count) * piece.size());
+    for (long long i = 0; i < count; i++) word += piece;
+    return word;
+}
+
+// length letters, each drawn from letters (a letter given twice is drawn
+// twice as often).
+inline std::string randomWord(Rng& rng, long long length, const std::string& letters)
+{
+    std::string word(size_t(length), 'a');
+    for (char& c : word) c = letters[size_t(rng.between(0, int64_t(letters.size()) - 1))];
+    return word;
+}
+
+// Alternating a/h stretches of random lengths from 1 to longest, one after
+// another, each after a break: an equal pair (the stretch starts with the
+// letter that ended the one before) or one to three letters other than a and
+// h. The last `last` letters (when last > 0) are one stretch of exactly that
+// length: the one before it ends at an other letter or an equal pair. The
+// answer is the greater of last and the longest stretch before it.
+inline std::string stretchesWord(Rng& rng, long long length, long long longest, long long last)
+{
+    static const char others[] = "bcdefgijklmnopqrstuvwxyz";
+    const size_t body = size_t(length - last);
+    std::string word;
+    word.reserve(size_t(length));
+    char next = rng.chance(1, 2) ? 'a' : 'h'; // the first letter of the next stretch
+    while (word.size() < body) {
+        long long stretch = rng.between(1, longest);
+        for (long long i = 0; i < stretch && word.size() < body; i++) {
+            word += next;
+            next = next == 'a' ? 'h' : 'a';
+        }
+        if (rng.chance(1, 2)) {
+            next = word.back(); // an equal pair
+        } else {
+            for (int64_t k = rng.between(1, 3); k > 0 && word.size() < body; k--)
+                word += others[rng.between(0, sizeof others - 2)];
+            next = rng.chance(1, 2) ? 'a' : 'h';
+        }
+    }
+    if (last > 0) {
+        if (!word.empty() && word.back() != 'a' && word.back() != 'h') next = rng.chance(1, 2) ? 'a' : 'h';
+        else if (!word.empty() && rng.chance(1, 2)) word.back() = others[rng.between(0, sizeof others - 2)];
+        else if (!word.empty()) next = word.back();
+        for (long long i = 0; i < last; i++) {
+            word += next;
+            next = next == 'a' ? 'h' : 'a';
+        }
+    }
+    return word;
+}

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <sys/wait.h>
+
 namespace {
 
 // The fixtures (testsupport/solver_test.h): Laugh runs the default build;
@@ -11,6 +14,31 @@ namespace {
 // (testsupport/builds.h).
 using Laugh = SolverTest<testedTask>;
 class LaughBuild : public SolverBuildTest<testedTask> {};
+
+// A command run through the shell (the generator or the validator): its exit
+// status and what it wrote to stdout, with input (when given) on its stdin.
+struct CommandResult {
+    int status = -1;
+    std::string out;
+};
+CommandResult runCommand(const std::string& command, const std::string* input = nullptr)
+{
+    CommandResult result;
+    FILE* pipe = popen(command.c_str(), input ? "w" : "r");
+    if (!pipe) return result;
+    if (input) {
+        fwrite(input->data(), 1, input->size(), pipe);
+    } else {
+        char buf[1 << 16];
+        size_t got;
+        while ((got = fread(buf, 1, sizeof buf, pipe)) > 0) result.out.append(buf, got);
+    }
+    int status = pclose(pipe);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+// The validator's exit status on input: 42 valid, 43 not.
+int validatorStatus(const std::string& input) { return runCommand(std::string(VALIDATOR) + " 2>/dev/null", &input).status; }
 
 TEST_P(LaughBuild, WorkedCases)
 {
@@ -130,6 +158,62 @@ TEST_P(LaughBuild, BlanksLongerThanTheBuffer)
 TEST_P(LaughBuild, DamagedInputs)
 {
     robustnessSweep({"6\nahahah\n", "9 xahahhaha", "0\n", "1 h"}, 4);
+}
+
+// A mistyped command line of the test plan writes no test: the usage line
+// and status 2. The good forms write an input.
+TEST(LaughGenerator, RejectsBadArguments)
+{
+    const char* const bad[] = {
+        "", "--help", "x", "-1", "1x", "18446744073709551616", "1 foo", "1 large", "1 large -5", "1 large 5 6",
+        "1 repeat", "1 repeat 3", "1 repeat 3 ah extra", "1 repeat 10000001 ah", "1 repeat 3 aH", "1 repeat x ah",
+        "1 random 20000001 a", "1 random 5 A", "1 random 5 a1", "1 stretches 10 0 0", "1 stretches 10 3 11",
+        "1 stretches 20000001 3 0", "1 stretches 10 3",
+    };
+    for (const char* args : bad) {
+        CommandResult r = runCommand(std::string(GENERATOR) + " " + args + " 2>&1 >/dev/null");
+        EXPECT_EQ(r.status, 2) << "laugh_gen " << args;
+        EXPECT_NE(r.out.find("usage: laugh_gen <seed>"), std::string::npos) << "laugh_gen " << args << ": " << r.out;
+    }
+    const char* const good[] = {"1", "18446744073709551615", "1 large 10", "1 repeat 0 a", "1 repeat 10000000 ah",
+                                "1 random 3 ahx", "1 stretches 20 3 5", "1 stretches 20 3 20"};
+    for (const char* args : good) {
+        CommandResult r = runCommand(std::string(GENERATOR) + " " + args + " 2>/dev/null >/dev/null");
+        EXPECT_EQ(r.status, 0) << "laugh_gen " << args;
+    }
+}
+
+// The shapes of the test plan at small sizes: each input keeps the
+// validator's layout, and the solver answers it as the brute force does
+// (for stretches, the last stretch's length where no stretch before it is
+// longer).
+TEST_F(Laugh, ShapesPassTheValidatorAndMatchTheBruteForce)
+{
+    for (uint64_t seed = 1; seed <= 150; seed++) {
+        Rng rng(seed);
+        std::string args = std::to_string(seed);
+        long long length = rng.between(0, 60), last = -1, longest = 0; // last: -1 but for stretches
+        switch (seed % 3) {
+        case 0: args += " repeat " + std::to_string(rng.between(0, 8)) + " " + randomWord(rng, rng.between(1, 6), "ahx"); break;
+        case 1: args += " random " + std::to_string(length) + " " + randomWord(rng, rng.between(1, 4), "ahbz"); break;
+        default:
+            last = rng.between(0, length);
+            longest = rng.between(1, 8);
+            args += " stretches " + std::to_string(length) + " " + std::to_string(longest) + " " + std::to_string(last);
+            break;
+        }
+        CommandResult gen = runCommand(std::string(GENERATOR) + " " + args);
+        ASSERT_EQ(gen.status, 0) << "laugh_gen " << args;
+        EXPECT_EQ(validatorStatus(gen.out), 42) << "laugh_gen " << args << "\n" << gen.out;
+        size_t lineEnd = gen.out.find('\n');
+        std::string word = lineEnd + 1 < gen.out.size() ? gen.out.substr(lineEnd + 1, gen.out.size() - lineEnd - 2) : "";
+        RunResult r = run(gen.out);
+        ASSERT_EQ(r.exitCode, 0) << "laugh_gen " << args << "\n" << r.describe();
+        EXPECT_EQ(r.out, std::to_string(bruteLaugh(word)) + "\n") << "laugh_gen " << args;
+        if (last >= 0 && last >= longest) {
+            EXPECT_EQ(bruteLaugh(word), last) << "laugh_gen " << args;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Laugh, LaughBuild, testing::ValuesIn(solverBuilds()));

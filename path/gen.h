@@ -38,3 +38,24 @@ inline std::string pathInput(const long long x[4], Rng& rng)
     }
     return text;
 }
+
+// The shape "least" of the test set: four numbers whose value d<which>
+// (1 to 4) comes within 3 of the target m, and whose other values come
+// within 3 of targets drawn from m + 8 to m + 8 + spread, so that d<which> is
+// the least. Each x is found from the targets: d3 = 4x3 - 2, d2 = 4x4 - 3,
+// then d1 = 4(x1 - x3) and d4 = 4(x2 - x4) + 3, each the greatest such value
+// at most its target. False when a number leaves the signed 64-bit range.
+inline bool leastPathNumbers(Rng& rng, int which, long long m, long long spread, long long x[4])
+{
+    __int128 target[4];
+    for (int i = 0; i < 4; i++)
+        target[i] = i + 1 == which ? (__int128)m : (__int128)m + 8 + rng.between(0, spread);
+    auto floorQuarter = [](__int128 v) { return v >= 0 ? v / 4 : -((-v + 3) / 4); };
+    __int128 x3 = floorQuarter(target[2] + 2), x4 = floorQuarter(target[1] + 3);
+    __int128 wide[4] = {x3 + floorQuarter(target[0]), x4 + floorQuarter(target[3] - 3), x3, x4};
+    for (int i = 0; i < 4; i++) {
+        if (wide[i] < INT64_MIN || wide[i] > INT64_MAX) return false;
+        x[i] = (long long)wide[i];
+    }
+    return true;
+}

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <sys/wait.h>
+
 namespace {
 
 // The fixtures (testsupport/solver_test.h): Path runs the default build;
@@ -11,6 +14,31 @@ namespace {
 // (testsupport/builds.h).
 using Path = SolverTest<testedTask>;
 class PathBuild : public SolverBuildTest<testedTask> {};
+
+// A command run through the shell (the generator or the validator): its exit
+// status and what it wrote to stdout, with input (when given) on its stdin.
+struct CommandResult {
+    int status = -1;
+    std::string out;
+};
+CommandResult runCommand(const std::string& command, const std::string* input = nullptr)
+{
+    CommandResult result;
+    FILE* pipe = popen(command.c_str(), input ? "w" : "r");
+    if (!pipe) return result;
+    if (input) {
+        fwrite(input->data(), 1, input->size(), pipe);
+    } else {
+        char buf[1 << 16];
+        size_t got;
+        while ((got = fread(buf, 1, sizeof buf, pipe)) > 0) result.out.append(buf, got);
+    }
+    int status = pclose(pipe);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+// The validator's exit status on input: 42 valid, 43 not.
+int validatorStatus(const std::string& input) { return runCommand(std::string(VALIDATOR) + " 2>/dev/null", &input).status; }
 
 TEST_P(PathBuild, WorkedCases)
 {
@@ -130,6 +158,66 @@ TEST_P(PathBuild, MatchesReference)
 TEST_P(PathBuild, DamagedInputs)
 {
     robustnessSweep({"6 10 5 5\n", "-5 -5 -3 -7", "2000000000 2000000000 1000000000 1000000000\n"}, 5);
+}
+
+// A mistyped command line of the test plan writes no test: the usage line
+// and status 2. The good forms write an input.
+TEST(PathGenerator, RejectsBadArguments)
+{
+    const char* const bad[] = {
+        "", "--help", "x", "-1", "1x", "18446744073709551616", "1 foo", "1 values", "1 values 1 2 3",
+        "1 values 1 2 3 4 5", "1 values 1 2 3 x", "1 values 1 2 3 9223372036854775808",
+        "1 values 1 2 3 -9223372036854775809", "1 values 1 +2 3 4", "1 least 0 0 0 0", "1 least 5 0 0 0",
+        "1 least 1 5 4 0", "1 least 2 -6074001003 0 0", "1 least 2 0 6074000998 0", "1 least 3 0 0 -1",
+        "1 least 3 0 0 4611686018427387905", "1 least 3 0 0",
+    };
+    for (const char* args : bad) {
+        CommandResult r = runCommand(std::string(GENERATOR) + " " + args + " 2>&1 >/dev/null");
+        EXPECT_EQ(r.status, 2) << "path_gen " << args;
+        EXPECT_NE(r.out.find("usage: path_gen <seed>"), std::string::npos) << "path_gen " << args << ": " << r.out;
+    }
+    const struct {
+        const char* args;
+        const char* out;
+    } good[] = {
+        {"1 values 6 10 5 5", "6 10 5 5\n"},
+        {"1 values -9223372036854775808 9223372036854775807 0 -1", "-9223372036854775808 9223372036854775807 0 -1\n"},
+    };
+    for (const auto& g : good) {
+        CommandResult r = runCommand(std::string(GENERATOR) + " " + g.args + " 2>/dev/null");
+        EXPECT_EQ(r.status, 0) << "path_gen " << g.args;
+        EXPECT_EQ(r.out, g.out) << "path_gen " << g.args;
+    }
+}
+
+// The shape "least" at every place of m's range: each input keeps the
+// validator's layout, the value it names is the least, and the solver
+// answers it as the reference does.
+TEST_F(Path, LeastShapePassesTheValidatorAndMatchesTheReference)
+{
+    const long long leastM = -6074001002, greatestM = 6074000997;
+    for (uint64_t seed = 1; seed <= 120; seed++) {
+        Rng rng(seed);
+        int which = int(rng.between(1, 4));
+        long long mlo = rng.chance(1, 3) ? leastM + rng.between(0, 10) : rng.between(-100, 100);
+        long long mhi = rng.chance(1, 3) ? greatestM - rng.between(0, 10) : mlo + rng.between(0, 100);
+        long long spread = rng.chance(1, 2) ? rng.between(0, 20) : rng.between(0, 1LL << 62);
+        std::string args = std::to_string(seed) + " least " + std::to_string(which) + " " + std::to_string(mlo) +
+                           " " + std::to_string(mhi) + " " + std::to_string(spread);
+        CommandResult gen = runCommand(std::string(GENERATOR) + " " + args);
+        ASSERT_EQ(gen.status, 0) << "path_gen " << args;
+        EXPECT_EQ(validatorStatus(gen.out), 42) << "path_gen " << args << "\n" << gen.out;
+        long long x[4];
+        ASSERT_EQ(sscanf(gen.out.c_str(), "%lld %lld %lld %lld", &x[0], &x[1], &x[2], &x[3]), 4) << gen.out;
+        PathExpected e = brutePath(x[0], x[1], x[2], x[3]);
+        ASSERT_TRUE(e.unfit < 0 && e.answer) << "path_gen " << args;
+        __int128 d[4] = {((__int128)x[0] - x[2]) * 4, (__int128)x[3] * 4 - 3, (__int128)x[2] * 4 - 2,
+                         ((__int128)x[1] - x[3]) * 4 + 3};
+        EXPECT_EQ((long long)d[which - 1], e.m) << "path_gen " << args << ": d" << which << " is not the least";
+        RunResult r = run(gen.out);
+        ASSERT_EQ(r.exitCode, 0) << "path_gen " << args << "\n" << r.describe();
+        EXPECT_EQ(r.out, std::to_string(*e.answer) + "\n") << "path_gen " << args;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Path, PathBuild, testing::ValuesIn(solverBuilds()));

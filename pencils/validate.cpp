@@ -18,6 +18,7 @@
 // The input, read whole from stdin, and a cursor over it that knows the line
 // and column of the byte it stands on. Every reader takes the item's name for
 // its report; a report ends the program with status 43 (42 is a valid input).
+// A validator may leave a reader unused ([[maybe_unused]]).
 static std::string text;
 static size_t at = 0;
 static long long line = 1, column = 1;
@@ -71,8 +72,8 @@ static std::string found()
 }
 
 // One integer in canonical form (an optional minus sign, then digits with no
-// leading zero; no "-0"), within [lo, hi].
-static long long readInteger(long long lo, long long hi, const std::string& item)
+// leading zero; no "-0"), within [lo, hi] (any range of signed 64 bits).
+[[maybe_unused]] static long long readInteger(long long lo, long long hi, const std::string& item)
 {
     long long l = line, c = column;
     size_t start = at, end = at;
@@ -84,30 +85,56 @@ static long long readInteger(long long lo, long long hi, const std::string& item
     std::string token = text.substr(start, end - start);
     if (end - digits > 1 && text[digits] == '0') rejectAt(l, c, item, "\"" + token + "\" has a leading zero");
     if (token == "-0") rejectAt(l, c, item, "\"-0\" is not the canonical 0");
-    bool inRange = end - digits <= 18;
-    long long value = inRange ? strtoll(token.c_str(), nullptr, 10) : 0;
+    // Up to 19 digits the magnitude stays below 10^19 < 2^64: no wrap.
+    bool inRange = end - digits <= 19;
+    unsigned long long magnitude = 0;
+    for (size_t i = digits; inRange && i < end; i++) magnitude = magnitude * 10 + unsigned(text[i] - '0');
+    bool negative = digits > start;
+    inRange = inRange && magnitude <= (negative ? 1ULL << 63 : (1ULL << 63) - 1);
+    long long value = !inRange ? 0 : negative ? -(long long)(magnitude - 1) - 1 : (long long)magnitude;
     if (!inRange || value < lo || value > hi)
         rejectAt(l, c, item, token + " is out of range [" + std::to_string(lo) + ", " + std::to_string(hi) + "]");
     while (at < end) step();
     return value;
 }
 
+// A word of exactly length bytes, each from lo to hi (such as 'a' to 'z'):
+// another byte inside the token is named where it stands, a word of another
+// length where it starts.
+[[maybe_unused]] static void readWord(long long length, char lo, char hi, const std::string& item)
+{
+    long long l = line, c = column;
+    size_t end = at;
+    while (end < text.size() && text[end] >= lo && text[end] <= hi) end++;
+    long long got = (long long)(end - at);
+    if (end < text.size() && isgraph((unsigned char)text[end])) {
+        at = end;
+        column += got;
+        reject(item, std::string("expected only bytes from '") + lo + "' to '" + hi + "', found " + found());
+    }
+    if (got == 0) reject(item, "expected a word, found " + found());
+    if (got != length)
+        rejectAt(l, c, item, "has " + std::to_string(got) + " bytes, expected " + std::to_string(length));
+    at = end;
+    column += got;
+}
+
 // The one blank between two tokens of a line; item is the token after it.
-static void readBlank(const std::string& item)
+[[maybe_unused]] static void readBlank(const std::string& item)
 {
     if (at == text.size() || text[at] != ' ') reject(item, "expected one blank before it, found " + found());
     step();
 }
 
 // The line feed that ends a line; item is the last token of the line.
-static void readLineEnd(const std::string& item)
+[[maybe_unused]] static void readLineEnd(const std::string& item)
 {
     if (at == text.size() || text[at] != '\n') reject(item, "expected a line feed after it, found " + found());
     step();
 }
 
 // Nothing after the last line.
-static void readEnd()
+[[maybe_unused]] static void readEnd()
 {
     if (at != text.size()) reject("end", "expected end of file after the last line, found " + found());
 }

@@ -1,0 +1,40 @@
+// wrong answer: the longest stretch of a and h, without the alternation
+// Counts every run of the letters a and h, equal neighbours included ("aah"
+// gives 3, not 2). Otherwise one pass over the word, as a right solution.
+#include <cstdio>
+
+// The word, with room for the largest one and its terminating zero.
+static char s[20000001];
+
+static bool isLetter(char c) { return c == 'a' || c == 'h'; }
+
+int main()
+{
+#ifndef TASK_STDIO
+    if (!freopen("laugh.in", "r", stdin)) {
+        fprintf(stderr, "cannot open laugh.in\n");
+        return 1;
+    }
+    if (!freopen("laugh.out", "w", stdout)) {
+        fprintf(stderr, "cannot open laugh.out\n");
+        return 1;
+    }
+#endif
+    int n;
+    if (scanf("%d", &n) != 1 || n < 0 || n > 20000000 || (n > 0 && scanf("%20000000s", s) != 1)) {
+        fprintf(stderr, "cannot read n and the word\n");
+        return 1;
+    }
+    int best = 0, current = 0; // current: the run that ends at s[i]
+    for (int i = 0; i < n; i++) {
+        if (isLetter(s[i])) {
+            current++;
+        } else {
+            if (current > best) best = current;
+            current = 0;
+        }
+    }
+    if (current > best) best = current;
+    printf("%d\n", best);
+    return 0;
+}

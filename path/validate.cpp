@@ -1,0 +1,209 @@
+// validate: checks that one path input, on stdin, keeps the task's limits and
+// its exact layout; exits 42 when it does and 43 when it does not, with one
+// line on stderr naming the item, its place and the rule it breaks:
+//   validate: stdin:1:3: x2: expected an integer, found "x"
+// The layout: one line "x1 x2 x3 x4", tokens separated by one blank, ended by
+// a line feed, nothing else. Limits: four signed 64-bit integers for which
+// d1 = 4(x1 - x3), d2 = 4x4 - 3, d3 = 4x3 - 2, d4 = 4(x2 - x4) + 3 and the
+// answer (m / 2 + 1) * ((m + 1) / 2 + 1), m the least of them (divisions
+// truncating toward zero), are exact in signed 64 bits. Time and memory O(1).
+#include <cctype>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+// ---- validate: the same in every file that carries it ----
+// The input, read whole from stdin, and a cursor over it that knows the line
+// and column of the byte it stands on. Every reader takes the item's name for
+// its report; a report ends the program with status 43 (42 is a valid input).
+// A validator may leave a reader unused ([[maybe_unused]]).
+static std::string text;
+static size_t at = 0;
+static long long line = 1, column = 1;
+
+[[noreturn]] static void rejectAt(long long l, long long c, const std::string& item, const std::string& why)
+{
+    fprintf(stderr, "validate: stdin:%lld:%lld: %s: %s\n", l, c, item.c_str(), why.c_str());
+    exit(43);
+}
+[[noreturn]] static void reject(const std::string& item, const std::string& why) { rejectAt(line, column, item, why); }
+
+static void readInput()
+{
+    char buf[1 << 16];
+    size_t got;
+    while ((got = fread(buf, 1, sizeof buf, stdin)) > 0) text.append(buf, got);
+    if (ferror(stdin)) {
+        fprintf(stderr, "validate: stdin: cannot read it\n");
+        exit(43);
+    }
+}
+
+static void step()
+{
+    if (text[at] == '\n') {
+        line++;
+        column = 1;
+    } else {
+        column++;
+    }
+    at++;
+}
+
+// What stands at the cursor, for a report: a token in quotes (its first 20
+// bytes), a blank, a line feed, another byte by its code, or the end.
+static std::string found()
+{
+    if (at == text.size()) return "end of file";
+    unsigned char c = (unsigned char)text[at];
+    if (c == ' ') return "a blank";
+    if (c == '\n') return "a line feed";
+    if (c == '\r') return "a carriage return";
+    if (!isgraph(c)) {
+        char code[16];
+        snprintf(code, sizeof code, "byte 0x%02x", c);
+        return code;
+    }
+    size_t end = at;
+    while (end < text.size() && end - at < 20 && isgraph((unsigned char)text[end])) end++;
+    return "\"" + text.substr(at, end - at) + "\"";
+}
+
+// One integer in canonical form (an optional minus sign, then digits with no
+// leading zero; no "-0"), within [lo, hi] (any range of signed 64 bits).
+[[maybe_unused]] static long long readInteger(long long lo, long long hi, const std::string& item)
+{
+    long long l = line, c = column;
+    size_t start = at, end = at;
+    if (end < text.size() && text[end] == '-') end++;
+    size_t digits = end;
+    while (end < text.size() && text[end] >= '0' && text[end] <= '9') end++;
+    if (end == digits || (end < text.size() && isgraph((unsigned char)text[end])))
+        reject(item, "expected an integer, found " + found());
+    std::string token = text.substr(start, end - start);
+    if (end - digits > 1 && text[digits] == '0') rejectAt(l, c, item, "\"" + token + "\" has a leading zero");
+    if (token == "-0") rejectAt(l, c, item, "\"-0\" is not the canonical 0");
+    // Up to 19 digits the magnitude stays below 10^19 < 2^64: no wrap.
+    bool inRange = end - digits <= 19;
+    unsigned long long magnitude = 0;
+    for (size_t i = digits; inRange && i < end; i++) magnitude = magnitude * 10 + unsigned(text[i] - '0');
+    bool negative = digits > start;
+    inRange = inRange && magnitude <= (negative ? 1ULL << 63 : (1ULL << 63) - 1);
+    long long value = !inRange ? 0 : negative ? -(long long)(magnitude - 1) - 1 : (long long)magnitude;
+    if (!inRange || value < lo || value > hi)
+        rejectAt(l, c, item, token + " is out of range [" + std::to_string(lo) + ", " + std::to_string(hi) + "]");
+    while (at < end) step();
+    return value;
+}
+
+// A word of exactly length bytes, each from lo to hi (such as 'a' to 'z'):
+// another byte inside the token is named where it stands, a word of another
+// length where it starts.
+[[maybe_unused]] static void readWord(long long length, char lo, char hi, const std::string& item)
+{
+    long long l = line, c = column;
+    size_t end = at;
+    while (end < text.size() && text[end] >= lo && text[end] <= hi) end++;
+    long long got = (long long)(end - at);
+    if (end < text.size() && isgraph((unsigned char)text[end])) {
+        at = end;
+        column += got;
+        reject(item, std::string("expected only bytes from '") + lo + "' to '" + hi + "', found " + found());
+    }
+    if (got == 0) reject(item, "expected a word, found " + found());
+    if (got != length)
+        rejectAt(l, c, item, "has " + std::to_string(got) + " bytes, expected " + std::to_string(length));
+    at = end;
+    column += got;
+}
+
+// The one blank between two tokens of a line; item is the token after it.
+[[maybe_unused]] static void readBlank(const std::string& item)
+{
+    if (at == text.size() || text[at] != ' ') reject(item, "expected one blank before it, found " + found());
+    step();
+}
+
+// The line feed that ends a line; item is the last token of the line.
+[[maybe_unused]] static void readLineEnd(const std::string& item)
+{
+    if (at == text.size() || text[at] != '\n') reject(item, "expected a line feed after it, found " + found());
+    step();
+}
+
+// Nothing after the last line.
+[[maybe_unused]] static void readEnd()
+{
+    if (at != text.size()) reject("end", "expected end of file after the last line, found " + found());
+}
+// ---- end of validate ----
+
+// 4 * (a - b) + c for c in 0..3, exactly: false when it leaves the signed
+// 64-bit range. It does exactly when a - b or 4 * (a - b) does: a multiple of
+// 4 that fits is at most 2^63 - 4, so adding up to 3 keeps it in range.
+static bool fourTimesPlus(long long a, long long b, long long c, long long& result)
+{
+    if ((b < 0 && a > LLONG_MAX + b) || (b > 0 && a < LLONG_MIN + b)) return false;
+    long long difference = a - b;
+    if (difference > LLONG_MAX / 4 || difference < LLONG_MIN / 4) return false;
+    result = difference * 4 + c;
+    return true;
+}
+
+// p * q, exactly: false when it leaves the signed 64-bit range. Neither
+// factor is LLONG_MIN (each is about half of a 64-bit value).
+static bool product(long long p, long long q, long long& result)
+{
+    long long ap = p < 0 ? -p : p, aq = q < 0 ? -q : q;
+    if (ap != 0 && aq > LLONG_MAX / ap) return false;
+    result = p * q;
+    return true;
+}
+
+int main()
+{
+    readInput();
+    static const char* const names[4] = {"x1", "x2", "x3", "x4"};
+    long long x[4], where[4][2];
+    for (int i = 0; i < 4; i++) {
+        if (i > 0) readBlank(names[i]);
+        where[i][0] = line;
+        where[i][1] = column;
+        x[i] = readInteger(LLONG_MIN, LLONG_MAX, names[i]);
+    }
+    readLineEnd("x4");
+    readEnd();
+
+    // Each value: its formula as 4 * (a - b) + c, and the x it starts with,
+    // whose place a report names.
+    struct Derived {
+        const char* name;
+        const char* formula;
+        long long a, b, c;
+        int first;
+    };
+    const Derived derived[4] = {
+        {"d1", "4 * (x1 - x3)", x[0], x[2], 0, 0},
+        {"d2", "4 * x4 - 3", x[3], 1, 1, 3},
+        {"d3", "4 * x3 - 2", x[2], 1, 2, 2},
+        {"d4", "4 * (x2 - x4) + 3", x[1], x[3], 3, 1},
+    };
+    long long d[4];
+    for (int i = 0; i < 4; i++) {
+        const Derived& v = derived[i];
+        if (!fourTimesPlus(v.a, v.b, v.c, d[i]))
+            rejectAt(where[v.first][0], where[v.first][1], v.name,
+                     std::string(v.formula) + " is outside the signed 64-bit range");
+    }
+    long long m = d[0];
+    for (int i = 1; i < 4; i++)
+        if (d[i] < m) m = d[i];
+    long long answer;
+    // m is at most d2 < 2^63 - 1, so m + 1 fits.
+    if (!product(m / 2 + 1, (m + 1) / 2 + 1, answer))
+        rejectAt(where[0][0], where[0][1], "answer",
+                 "(m / 2 + 1) * ((m + 1) / 2 + 1) for m = " + std::to_string(m) +
+                     " is outside the signed 64-bit range");
+    return 42;
+}
