@@ -82,8 +82,13 @@ static long long readInteger(long long lo, long long hi, const std::string& item
     std::string token = text.substr(start, end - start);
     if (end - digits > 1 && text[digits] == '0') rejectAt(l, c, item, "\"" + token + "\" has a leading zero");
     if (token == "-0") rejectAt(l, c, item, "\"-0\" is not the canonical 0");
-    bool inRange = end - digits <= 18;
-    long long value = inRange ? strtoll(token.c_str(), nullptr, 10) : 0;
+    // At most 19 digits, whose value fits in 64 unsigned bits; then the
+    // signed 64-bit range, then [lo, hi].
+    bool negative = text[start] == '-', inRange = end - digits <= 19;
+    unsigned long long magnitude = 0;
+    for (size_t p = digits; inRange && p < end; p++) magnitude = magnitude * 10 + unsigned(text[p] - '0');
+    inRange = inRange && magnitude <= (negative ? 1ULL << 63 : (1ULL << 63) - 1);
+    long long value = negative ? (long long)(0 - magnitude) : (long long)magnitude;
     if (!inRange || value < lo || value > hi)
         rejectAt(l, c, item, token + " is out of range [" + std::to_string(lo) + ", " + std::to_string(hi) + "]");
     while (at < end) step();
