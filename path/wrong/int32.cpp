@@ -1,0 +1,28 @@
+// wrong answer: the formula in 32-bit arithmetic
+// Reads x1..x4 and prints (m/2+1) * ((m+1)/2+1), m the least of
+// 4(x1-x3), 4x4-3, 4x3-2, 4(x2-x4)+3.
+#include <cstdint>
+#include <cstdio>
+
+int main()
+{
+#ifndef TASK_STDIO
+    if (!freopen("path.in", "r", stdin) || !freopen("path.out", "w", stdout)) {
+        fprintf(stderr, "cannot open path.in or path.out\n");
+        return 1;
+    }
+#endif
+    long long x1, x2, x3, x4;
+    if (scanf("%lld %lld %lld %lld", &x1, &x2, &x3, &x4) != 4) {
+        fprintf(stderr, "cannot read the input\n");
+        return 1;
+    }
+    long long d[4] = {4 * (x1 - x3), 4 * x4 - 3, 4 * x3 - 2, 4 * (x2 - x4) + 3};
+    long long m = d[0];
+    for (long long v : d)
+        if (v < m) m = v;
+    int32_t p = int32_t(m / 2 + 1), q = int32_t((m + 1) / 2 + 1);
+    int32_t answer = int32_t(uint32_t(p) * uint32_t(q));
+    printf("%d\n", answer);
+    return 0;
+}
