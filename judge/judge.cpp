@@ -98,6 +98,13 @@ void runTool(const std::vector<std::string>& argv, const fs::path& dir, const st
                                                      o.describe() + firstLine(err));
 }
 
+std::string seconds(double s)
+{
+    char text[32];
+    snprintf(text, sizeof text, "%.2f s", s);
+    return text;
+}
+
 // ---- tests ----
 
 struct Test {
@@ -189,7 +196,7 @@ Judged judgeRun(const std::string& task, const fs::path& exe, Io io, const Test&
     Verdict base;
     if (o.cpuSeconds > high || o.signal == SIGXCPU || o.stoppedByWallClock) {
         base = Verdict::timeLimit;
-        j.detail = "stopped at " + std::to_string(o.cpuSeconds) + " s of CPU";
+        j.detail = "stopped at " + seconds(o.cpuSeconds) + " of CPU";
     } else if (!o.exitedCleanly()) {
         base = Verdict::runTimeError;
         j.detail = o.describe() + firstLine(err);
@@ -201,7 +208,7 @@ Judged judgeRun(const std::string& task, const fs::path& exe, Io io, const Test&
     j.atHigh = base;
     j.verdict = o.cpuSeconds > limit && base != Verdict::judgeError ? Verdict::timeLimit : base;
     if (j.verdict == Verdict::timeLimit && j.detail.empty())
-        j.detail = std::to_string(o.cpuSeconds) + " s of CPU";
+        j.detail = seconds(o.cpuSeconds) + " of CPU, over " + seconds(limit);
     return j;
 }
 
@@ -653,7 +660,13 @@ void checkStatement(const fs::path& root)
         return;
     }
     std::string text = readFile(file);
-    if (text.rfind("\\problemname{", 0) != 0) fail("problem.en.tex does not begin with \\problemname{");
+    // The first line that is neither blank nor a comment.
+    size_t first = 0;
+    while (first < text.size() && (text[first] == '%' || text[first] == '\n' || text[first] == ' ')) {
+        size_t end = text[first] == '%' ? text.find('\n', first) : first;
+        first = end == std::string::npos ? text.size() : end + 1;
+    }
+    if (text.compare(first, 13, "\\problemname{") != 0) fail("problem.en.tex does not begin with \\problemname{");
     size_t input = text.find("\\section*{Input}"), output = text.find("\\section*{Output}");
     if (input == std::string::npos || output == std::string::npos || output < input)
         fail("problem.en.tex lacks \\section*{Input} followed by \\section*{Output}");

@@ -1,0 +1,189 @@
+// The judge as a whole on a made-up task "t" (the answer is twice the one
+// integer of the input): `judge solutions` gives each wrong solution its
+// verdict and fails one that declares another, and `judge package-check`
+// passes the task's package and fails it for each fault of a table.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void put(const fs::path& path, const std::string& text)
+{
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string slurp(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A program of the task: reads x (t.in, or stdin under TASK_STDIO) and
+// prints body's value of it.
+std::string program(const std::string& firstLine, const std::string& body)
+{
+    return firstLine + "\n#include <cstdio>\n#include <cstdlib>\nint main()\n{\n#ifndef TASK_STDIO\n"
+           "    if (!freopen(\"t.in\", \"r\", stdin) || !freopen(\"t.out\", \"w\", stdout)) return 1;\n#endif\n"
+           "    long long x;\n    if (scanf(\"%lld\", &x) != 1) return 1;\n" + body + "\n    return 0;\n}\n";
+}
+
+const char* const validator =
+    "// Valid: one line of one integer in canonical form, 0 to 999.\n"
+    "#include <cstdio>\n#include <string>\nint main()\n{\n    std::string s;\n    int c;\n"
+    "    while ((c = getchar()) != EOF) s += char(c);\n"
+    "    if (s.size() < 2 || s.size() > 4 || s.back() != '\\n' || (s[0] == '0' && s.size() > 2)) return 43;\n"
+    "    for (size_t i = 0; i + 1 < s.size(); i++)\n        if (s[i] < '0' || s[i] > '9') return 43;\n"
+    "    return 42;\n}\n";
+
+struct Scratch {
+    fs::path dir;
+    Scratch()
+    {
+        std::string pattern = (fs::temp_directory_path() / "judge-run-test-XXXXXX").string();
+        EXPECT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+    }
+    ~Scratch() { fs::remove_all(dir); }
+};
+
+// The task's files under dir/src/t and its tests under dir/tests.
+void writeTask(const fs::path& dir, bool slowOne)
+{
+    fs::path t = dir / "src" / "t";
+    put(t / "t.cpp", program("// The answer.", "    printf(\"%lld\\n\", 2 * x);"));
+    put(t / "wrong" / "plus_one.cpp", program("// wrong answer: adds one", "    printf(\"%lld\\n\", 2 * x + 1);"));
+    put(t / "wrong" / "crash.cpp", program("// run-time error: exits with status 3", "    exit(3);"));
+    if (slowOne)
+        put(t / "wrong" / "spin.cpp",
+            program("// time limit exceeded: spins on the secret tests",
+                    "    for (volatile long long i = 0; x >= 5; i = i + 1) {}\n    printf(\"%lld\\n\", 2 * x);"));
+    put(t / "validate.cpp", validator);
+    put(t / "statement.tex", "\\problemname{Twice}\nPrint twice $x$.\n\\section*{Input}\n$x$\n\\section*{Output}\n$2x$\n");
+    put(t / "problem.yaml", "# a comment\nuuid: 0\nsource: S\nlicense: cc0\n");
+    for (auto [file, text] : {std::pair<const char*, const char*>{"sample/01.in", "3\n"}, {"sample/01.ans", "6\n"},
+                              {"secret/02.in", "5\n"}, {"secret/02.ans", "10\n"}, {"secret/03.in", "7\n"},
+                              {"secret/03.ans", "14\n"}})
+        put(dir / "tests" / file, text);
+}
+
+struct Judging {
+    int status;
+    std::string out;
+};
+
+Judging judge(const fs::path& dir, const std::string& args)
+{
+    std::string command = std::string(JUDGE) + " " + args + " >" + (dir / "judge.out").string() + " 2>&1";
+    int status = system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(dir / "judge.out")};
+}
+
+TEST(JudgeSolutions, GivesEachWrongSolutionItsVerdict)
+{
+    if (std::string(JUDGE_COMPILER).empty()) GTEST_SKIP() << "no g++";
+    Scratch s;
+    writeTask(s.dir, true);
+    // One that says it is slow but answers wrongly.
+    put(s.dir / "src" / "t" / "wrong" / "said_slow.cpp",
+        program("// time limit exceeded: said slow, but wrong", "    printf(\"%lld\\n\", x);"));
+    Judging r = judge(s.dir, "solutions t " + (s.dir / "src").string() + " " + (s.dir / "tests").string() + " " +
+                             (s.dir / "work").string() + " " + JUDGE_COMPILER);
+    EXPECT_EQ(r.status, 1) << r.out;
+    for (const char* line : {"t: slowest accepted run 0.00 s: time limit 1 s", "t: wrong_answer/plus_one.cpp: wrong answer (sample/01",
+                             "t: run_time_error/crash.cpp: run-time error (sample/01: exit status 3",
+                             "t: time_limit_exceeded/spin.cpp: time limit exceeded (secret/02: stopped at 2.",
+                             "judge: t: time_limit_exceeded/said_slow.cpp: expected time limit exceeded, got wrong answer"})
+        EXPECT_NE(r.out.find(line), std::string::npos) << line << "\nin:\n" << r.out;
+    EXPECT_EQ(r.out.find("judge: t: wrong_answer/"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("judge: t: run_time_error/"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("judge: t: time_limit_exceeded/spin"), std::string::npos) << r.out;
+}
+
+// Writes the package of the task, changes it (change), zips it and checks it.
+Judging checkPackage(const Scratch& s, bool slowOne, const std::function<void(const fs::path&)>& change)
+{
+    writeTask(s.dir, slowOne);
+    fs::path pkg = s.dir / "packages" / "t";
+    Judging made = judge(s.dir, "package t " + (s.dir / "src").string() + " " + (s.dir / "tests").string() + " " + pkg.string());
+    EXPECT_EQ(made.status, 0) << made.out;
+    change(pkg);
+    std::string zip = "cd " + pkg.string() + " && " + CMAKE + " -E tar cf ../t.zip --format=zip .";
+    EXPECT_EQ(system(zip.c_str()), 0);
+    return judge(s.dir, "package-check " + (s.dir / "packages" / "t.zip").string() + " " + (s.dir / "check").string() +
+                            " " + JUDGE_COMPILER + " " + CMAKE);
+}
+
+TEST(JudgePackage, PassesTheTasksPackage)
+{
+    if (std::string(JUDGE_COMPILER).empty()) GTEST_SKIP() << "no g++";
+    Scratch s;
+    Judging r = checkPackage(s, true, [](const fs::path&) {});
+    EXPECT_EQ(r.status, 0) << r.out;
+    for (const char* line : {"problem.yaml 42\n", "submissions/time_limit_exceeded/spin.cpp", "t: the package passes",
+                             "t: time_limit_exceeded/spin.cpp: time limit exceeded (secret/02: stopped at 3.",
+                             "3 inputs valid, 12 changed ones and 4 of junk rejected"})
+        EXPECT_NE(r.out.find(line), std::string::npos) << line << "\nin:\n" << r.out;
+    EXPECT_EQ(slurp(s.dir / "packages" / "t" / "problem.yaml"), "name: Twice\nuuid: 0\nsource: S\nlicense: cc0\n");
+    EXPECT_EQ(slurp(s.dir / "packages" / "t" / "submissions" / "wrong_answer" / "plus_one.cpp"),
+              "#define TASK_STDIO 1\n#line 1 \"plus_one.cpp\"\n" + slurp(s.dir / "src" / "t" / "wrong" / "plus_one.cpp"));
+}
+
+struct Fault {
+    const char* name;
+    std::function<void(const fs::path&)> change;
+    const char* report;
+};
+
+class JudgePackageFault : public testing::TestWithParam<Fault> {};
+
+TEST_P(JudgePackageFault, FailsTheCheck)
+{
+    if (std::string(JUDGE_COMPILER).empty()) GTEST_SKIP() << "no g++";
+    Scratch s;
+    Judging r = checkPackage(s, false, GetParam().change);
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_NE(r.out.find(GetParam().report), std::string::npos) << GetParam().report << "\nin:\n" << r.out;
+}
+
+const Fault faults[] = {
+    {"AnswerMissing", [](const fs::path& p) { fs::remove(p / "data/secret/02.ans"); }, "data/secret/02.in: no 02.ans"},
+    {"BadFileName", [](const fs::path& p) { put(p / "data/secret/a b.in", "1\n"); }, "a name the format does not allow"},
+    {"EmptySecret", [](const fs::path& p) { fs::remove_all(p / "data/secret"); }, "data/secret holds no test"},
+    {"OtherGroup", [](const fs::path& p) { put(p / "data/extra/04.in", "1\n"); }, "data/extra: not a group"},
+    {"UnknownKey", [](const fs::path& p) { put(p / "problem.yaml", "uuid: 0\nsource: S\nlicense: cc0\ncolour: red\n"); },
+     "colour is not a key"},
+    {"NoOutputSection", [](const fs::path& p) { put(p / "problem_statement/problem.en.tex", "\\problemname{T}\n\\section*{Input}\n"); },
+     "lacks \\section*{Input} followed by \\section*{Output}"},
+    {"LaxValidator", [](const fs::path& p) { put(p / "input_validators/t/validate.cpp", "int main() { return 42; }\n"); },
+     "input_validators/t accepts sample/01.in with a trailing blank"},
+    {"StrictValidator", [](const fs::path& p) { put(p / "input_validators/t/validate.cpp", "int main() { return 43; }\n"); },
+     "input_validators/t rejects secret/03.in"},
+    {"WrongAccepted", [](const fs::path& p) {
+         fs::rename(p / "submissions/wrong_answer/plus_one.cpp", p / "submissions/accepted/plus_one.cpp");
+     }, "t: accepted/plus_one.cpp: wrong answer on sample/01"},
+    {"WrongFolder", [](const fs::path& p) {
+         fs::rename(p / "submissions/run_time_error/crash.cpp", p / "submissions/wrong_answer/crash.cpp");
+     }, "wrong_answer/crash.cpp: expected wrong answer, got run-time error"},
+    {"OtherVerdictFolder", [](const fs::path& p) { put(p / "submissions/partial/x.cpp", "int main() {}\n"); },
+     "submissions/partial: not a verdict folder"},
+    {"OutputValidatorWithoutCustom", [](const fs::path& p) { put(p / "output_validators/c/c.cpp", "int main() { return 42; }\n"); },
+     "output validators without validation: custom"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, JudgePackageFault, testing::ValuesIn(faults),
+                         [](const testing::TestParamInfo<Fault>& info) { return std::string(info.param.name); });
+
+} // namespace
