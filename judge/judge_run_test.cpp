@@ -132,7 +132,7 @@ TEST(JudgePackage, PassesTheTasksPackage)
     Scratch s;
     Judging r = checkPackage(s, true, [](const fs::path&) {});
     EXPECT_EQ(r.status, 0) << r.out;
-    for (const char* line : {"problem.yaml 42\n", "submissions/time_limit_exceeded/spin.cpp", "t: the package passes",
+    for (const char* line : {"problem.yaml 43\n", "submissions/time_limit_exceeded/spin.cpp", "t: the package passes",
                              "t: time_limit_exceeded/spin.cpp: time limit exceeded (secret/02: stopped at 3.",
                              "3 inputs valid, 12 changed ones and 4 of junk rejected"})
         EXPECT_NE(r.out.find(line), std::string::npos) << line << "\nin:\n" << r.out;
