@@ -112,10 +112,13 @@ TEST(JudgeSolutions, GivesEachWrongSolutionItsVerdict)
     EXPECT_EQ(r.out.find("judge: t: time_limit_exceeded/spin"), std::string::npos) << r.out;
 }
 
-// Writes the package of the task, changes it (change), zips it and checks it.
-Judging checkPackage(const Scratch& s, bool slowOne, const std::function<void(const fs::path&)>& change)
+// Writes the task (then changeSource on its source folder), its package,
+// changes that (change), zips it and checks it.
+Judging checkPackage(const Scratch& s, bool slowOne, const std::function<void(const fs::path&)>& change,
+                     const std::function<void(const fs::path&)>& changeSource = [](const fs::path&) {})
 {
     writeTask(s.dir, slowOne);
+    changeSource(s.dir / "src");
     fs::path pkg = s.dir / "packages" / "t";
     Judging made = judge(s.dir, "package t " + (s.dir / "src").string() + " " + (s.dir / "tests").string() + " " + pkg.string());
     EXPECT_EQ(made.status, 0) << made.out;
@@ -139,6 +142,44 @@ TEST(JudgePackage, PassesTheTasksPackage)
     EXPECT_EQ(slurp(s.dir / "packages" / "t" / "problem.yaml"), "name: Twice\nuuid: 0\nsource: S\nlicense: cc0\n");
     EXPECT_EQ(slurp(s.dir / "packages" / "t" / "submissions" / "wrong_answer" / "plus_one.cpp"),
               "#define TASK_STDIO 1\n#line 1 \"plus_one.cpp\"\n" + slurp(s.dir / "src" / "t" / "wrong" / "plus_one.cpp"));
+}
+
+// A checker of t in both conventions: an output validator under
+// OUTPUT_VALIDATOR (INPUT ANSWER FEEDBACK_DIR < OUTPUT; 42, 43), otherwise
+// testlib's (INPUT OUTPUT ANSWER; 0, 1, 3).
+const char* const checker =
+    "#include <cstdio>\nint main(int argc, char** argv)\n{\n#ifdef OUTPUT_VALIDATOR\n"
+    "    const int accepted = 42, wrong = 43, fault = 1;\n    FILE* out = stdin;\n#else\n"
+    "    const int accepted = 0, wrong = 1, fault = 3;\n    FILE* out = argc == 4 ? fopen(argv[2], \"r\") : nullptr;\n#endif\n"
+    "    FILE* in = argc >= 4 ? fopen(argv[1], \"r\") : nullptr;\n    long long x, y;\n    char extra;\n"
+    "    if (!in || !out || fscanf(in, \"%lld\", &x) != 1) return fault;\n"
+    "    if (fscanf(out, \"%lld\", &y) != 1 || fscanf(out, \" %c\", &extra) == 1) return wrong;\n"
+    "    return y == 2 * x ? accepted : wrong;\n}\n";
+
+TEST(JudgePackage, JudgesByTheOutputValidatorWithCustomValidation)
+{
+    if (std::string(JUDGE_COMPILER).empty()) GTEST_SKIP() << "no g++";
+    Scratch s;
+    Judging r = checkPackage(s, false, [](const fs::path&) {}, [](const fs::path& src) {
+        put(src / "t" / "t_check.cpp", checker);
+        put(src / "t" / "problem.yaml", "uuid: 0\nsource: S\nlicense: cc0\nvalidation: custom\n");
+        // Right, though not token for token the answer.
+        put(src / "t" / "wrong" / "plus_one.cpp", program("// wrong answer: adds one", "    printf(\"%lld\\n\", 2 * x + 1);"));
+        put(src / "t" / "plain.cpp", program("// Another answer.", "    printf(\"  +%lld\\n\\n\", 2 * x);"));
+    });
+    EXPECT_EQ(r.status, 0) << r.out;
+    for (const char* line : {"output_validators/t_check/t_check.cpp", "t: accepted/plain.cpp: accepted",
+                             "output validator: every .ans accepted, 60 malformed outputs wrong answers"})
+        EXPECT_NE(r.out.find(line), std::string::npos) << line << "\nin:\n" << r.out;
+    // The testlib form judges the file-mode runs of judge solutions.
+    std::string build = std::string(JUDGE_COMPILER) + " -O2 -o " + (s.dir / "t_check").string() + " " +
+                        (s.dir / "src" / "t" / "t_check.cpp").string();
+    ASSERT_EQ(system(build.c_str()), 0);
+    Judging solutions = judge(s.dir, "solutions t " + (s.dir / "src").string() + " " + (s.dir / "tests").string() + " " +
+                                         (s.dir / "work").string() + " " + JUDGE_COMPILER + " --checker " +
+                                         (s.dir / "t_check").string());
+    EXPECT_EQ(solutions.status, 0) << solutions.out;
+    EXPECT_NE(solutions.out.find("t: accepted/plain.cpp: accepted"), std::string::npos) << solutions.out;
 }
 
 struct Fault {
