@@ -649,6 +649,15 @@ void checkLayout(const fs::path& root, int outputMiB)
         }
     }
     if (!secret) fail("data/secret holds no test");
+    // Identical inputs: the same size first, then the same bytes.
+    std::map<uintmax_t, std::vector<fs::path>> bySize;
+    for (const Test& t : listTests(root / "data")) bySize[fs::file_size(t.in)].push_back(t.in);
+    for (const auto& [size, paths] : bySize)
+        for (size_t i = 0; i < paths.size(); i++)
+            for (size_t j = i + 1; j < paths.size(); j++)
+                if (readFile(paths[i]) == readFile(paths[j]))
+                    printf("warning: %s and %s are the same input\n", fs::relative(paths[i], root).c_str(),
+                           fs::relative(paths[j], root).c_str());
 }
 
 void checkStatement(const fs::path& root)
