@@ -132,6 +132,15 @@ std::vector<Test> listTests(const fs::path& dir)
     return tests;
 }
 
+// A test's input where a file-mode run reads it: a hard link where the
+// file system allows one (the largest inputs are some tens of MB), else a copy.
+void placeInput(const fs::path& from, const fs::path& to)
+{
+    std::error_code ec;
+    fs::create_hard_link(from, to, ec);
+    if (ec) fs::copy_file(from, to);
+}
+
 // ---- judging a run ----
 
 enum class Io { files, stdio };
@@ -187,7 +196,7 @@ Judged judgeRun(const std::string& task, const fs::path& exe, Io io, const Test&
     fs::path out = work / (io == Io::files ? task + ".out" : "stdout");
     fs::path err = work / "stderr";
     std::string in;
-    if (io == Io::files) fs::copy_file(test.in, work / (task + ".in"));
+    if (io == Io::files) placeInput(test.in, work / (task + ".in"));
     else in = test.in.string();
     Outcome o = runLimited({fs::absolute(exe).string()}, work.string(), in, io == Io::stdio ? out.string() : "",
                            err.string(), Limits{high, memoryLimitBytes});
@@ -326,6 +335,7 @@ int validateFile(const std::string& validator, const fs::path& in, const fs::pat
     Outcome o = runLimited({fs::absolute(validator).string()}, work.string(), fs::absolute(in).string(), "",
                            (work / "err").string(), Limits{600, 0});
     report = readFile(work / "err");
+    while (!report.empty() && report.back() == '\n') report.pop_back();
     return o.signal ? -1 : o.exitCode;
 }
 
@@ -461,7 +471,7 @@ int checkSolutions(const std::string& task, const fs::path& sourceDir, const fs:
             fs::path run = work / "run";
             fs::remove_all(run);
             fs::create_directories(run);
-            fs::copy_file(t.in, run / (task + ".in"));
+            placeInput(t.in, run / (task + ".in"));
             Outcome o = runLimited({fs::absolute(brute).string()}, run.string(), "", "", (run / "err").string(),
                                    Limits{600, memoryLimitBytes});
             if (o.signal == 0 && o.exitCode == 3) continue;

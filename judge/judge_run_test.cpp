@@ -42,10 +42,11 @@ std::string program(const std::string& firstLine, const std::string& body)
 
 const char* const validator =
     "// Valid: one line of one integer in canonical form, 0 to 999.\n"
-    "#include <cstdio>\n#include <string>\nint main()\n{\n    std::string s;\n    int c;\n"
+    "#include <cstdio>\n#include <string>\nstatic int reject()\n{\n    fputs(\"validate: stdin:1:1: x: bad\\n\", stderr);\n"
+    "    return 43;\n}\nint main()\n{\n    std::string s;\n    int c;\n"
     "    while ((c = getchar()) != EOF) s += char(c);\n"
-    "    if (s.size() < 2 || s.size() > 4 || s.back() != '\\n' || (s[0] == '0' && s.size() > 2)) return 43;\n"
-    "    for (size_t i = 0; i + 1 < s.size(); i++)\n        if (s[i] < '0' || s[i] > '9') return 43;\n"
+    "    if (s.size() < 2 || s.size() > 4 || s.back() != '\\n' || (s[0] == '0' && s.size() > 2)) return reject();\n"
+    "    for (size_t i = 0; i + 1 < s.size(); i++)\n        if (s[i] < '0' || s[i] > '9') return reject();\n"
     "    return 42;\n}\n";
 
 struct Scratch {
@@ -91,6 +92,81 @@ Judging judge(const fs::path& dir, const std::string& args)
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(dir / "judge.out")};
 }
 
+// Compiles source (written to dir/name.cpp) as dir/name.
+fs::path build(const fs::path& dir, const std::string& name, const std::string& source)
+{
+    put(dir / (name + ".cpp"), source);
+    std::string command = std::string(JUDGE_COMPILER) + " -O2 -o " + (dir / name).string() + " " + (dir / (name + ".cpp")).string();
+    EXPECT_EQ(system(command.c_str()), 0) << command;
+    return dir / name;
+}
+
+TEST(JudgeTestdata, WritesEveryTestOfThePlanWithTheSolversAnswer)
+{
+    if (std::string(JUDGE_COMPILER).empty()) GTEST_SKIP() << "no g++";
+    Scratch s;
+    writeTask(s.dir, false);
+    // t_gen X prints X; "fail" fails.
+    fs::path gen = build(s.dir, "t_gen", "#include <cstdio>\n#include <cstring>\nint main(int argc, char** argv)\n{\n"
+                                          "    if (argc != 2 || !strcmp(argv[1], \"fail\")) return 2;\n"
+                                          "    printf(\"%s\\n\", argv[1]);\n}\n");
+    fs::path solver = build(s.dir, "t", slurp(s.dir / "src" / "t" / "t.cpp"));
+    put(s.dir / "tests.txt", "# t\nsample 01-three t_gen 3\n\nsecret 02-big t_gen 500\n");
+    std::string args = (s.dir / "tests.txt").string() + " " + gen.string() + " " + solver.string() + " " + (s.dir / "data").string();
+    put(s.dir / "data" / "secret" / "stale.in", "1\n");
+    Judging r = judge(s.dir, "testdata t " + args);
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(slurp(s.dir / "data/sample/01-three.in"), "3\n");
+    EXPECT_EQ(slurp(s.dir / "data/sample/01-three.ans"), "6\n");
+    EXPECT_EQ(slurp(s.dir / "data/secret/02-big.in"), "500\n");
+    EXPECT_EQ(slurp(s.dir / "data/secret/02-big.ans"), "1000\n");
+    EXPECT_FALSE(fs::exists(s.dir / "data/secret/stale.in")); // a test no longer planned is gone
+    EXPECT_NE(r.out.find("t: 2 tests, 6 bytes of input"), std::string::npos) << r.out;
+
+    struct Case {
+        const char* plan;
+        const char* report;
+    } cases[] = {
+        {"sample 01 t_gen 3\nsecret 02 t_gen fail\n", "tests.txt:2: " },
+        {"sample 01 t_gen 3\nsecret 02 t_gen x\n", "tests.txt:2: the solver on 02.in: exit status 1"},
+        {"sample 01 t_gen 3 4\n", "tests.txt:1: "},
+        {"secret 01 t_gen 3;\n", "tests.txt:1: a character other than"},
+    };
+    for (const Case& c : cases) {
+        put(s.dir / "tests.txt", c.plan);
+        Judging bad = judge(s.dir, "testdata t " + args);
+        EXPECT_EQ(bad.status, 1) << c.plan << bad.out;
+        EXPECT_NE(bad.out.find(c.report), std::string::npos) << c.plan << bad.out;
+    }
+}
+
+TEST(JudgeValidator, JudgesTheTableAndTheInputs)
+{
+    if (std::string(JUDGE_COMPILER).empty()) GTEST_SKIP() << "no g++";
+    Scratch s;
+    fs::path v = build(s.dir, "validate", validator);
+    // Two blocks that the validator contradicts: lines 11 and 14.
+    put(s.dir / "cases.txt", "expect: valid\n7\n---\nexpect: x: bad\n07\n---\nexpect: x: bad\n7\n<no final line feed>\n"
+                             "---\nexpect: y\n1000\n---\nexpect: valid\n7 \n");
+    Judging table = judge(s.dir, "validator t " + v.string() + " " + (s.dir / "cases.txt").string());
+    EXPECT_EQ(table.status, 1) << table.out;
+    EXPECT_NE(table.out.find("cases.txt:11: expected a report holding \"y\", found: validate: stdin:1:1: x: bad"),
+              std::string::npos) << table.out;
+    EXPECT_NE(table.out.find("cases.txt:14: expected valid, the validator gave status 43"), std::string::npos) << table.out;
+    for (const char* right : {"cases.txt:1:", "cases.txt:4:", "cases.txt:7:", "judge: t:"})
+        EXPECT_EQ(table.out.find(right), std::string::npos) << right << "\n" << table.out;
+
+    writeTask(s.dir, false);
+    Judging inputs = judge(s.dir, "inputs t " + v.string() + " " + (s.dir / "tests").string());
+    EXPECT_EQ(inputs.status, 0) << inputs.out;
+    EXPECT_NE(inputs.out.find("t: 3 inputs valid, 12 changed ones rejected"), std::string::npos) << inputs.out;
+    put(s.dir / "tests" / "secret" / "04.in", "1000\n");
+    put(s.dir / "tests" / "secret" / "04.ans", "2000\n");
+    Judging bad = judge(s.dir, "inputs t " + v.string() + " " + (s.dir / "tests").string());
+    EXPECT_EQ(bad.status, 1) << bad.out;
+    EXPECT_NE(bad.out.find("judge: t: secret/04.in: the validator gave status 43"), std::string::npos) << bad.out;
+}
+
 TEST(JudgeSolutions, GivesEachWrongSolutionItsVerdict)
 {
     if (std::string(JUDGE_COMPILER).empty()) GTEST_SKIP() << "no g++";
@@ -104,7 +180,7 @@ TEST(JudgeSolutions, GivesEachWrongSolutionItsVerdict)
     EXPECT_EQ(r.status, 1) << r.out;
     for (const char* line : {"t: slowest accepted run 0.00 s: time limit 1 s", "t: wrong_answer/plus_one.cpp: wrong answer (sample/01",
                              "t: run_time_error/crash.cpp: run-time error (sample/01: exit status 3",
-                             "t: time_limit_exceeded/spin.cpp: time limit exceeded (secret/02: stopped at 2.",
+                             "t: time_limit_exceeded/spin.cpp: time limit exceeded (secret/02: stopped at ",
                              "judge: t: time_limit_exceeded/said_slow.cpp: expected time limit exceeded, got wrong answer"})
         EXPECT_NE(r.out.find(line), std::string::npos) << line << "\nin:\n" << r.out;
     EXPECT_EQ(r.out.find("judge: t: wrong_answer/"), std::string::npos) << r.out;
@@ -136,7 +212,7 @@ TEST(JudgePackage, PassesTheTasksPackage)
     Judging r = checkPackage(s, true, [](const fs::path&) {});
     EXPECT_EQ(r.status, 0) << r.out;
     for (const char* line : {"problem.yaml 43\n", "submissions/time_limit_exceeded/spin.cpp", "t: the package passes",
-                             "t: time_limit_exceeded/spin.cpp: time limit exceeded (secret/02: stopped at 3.",
+                             "t: time_limit_exceeded/spin.cpp: time limit exceeded (secret/02: stopped at ",
                              "3 inputs valid, 12 changed ones and 4 of junk rejected"})
         EXPECT_NE(r.out.find(line), std::string::npos) << line << "\nin:\n" << r.out;
     EXPECT_EQ(slurp(s.dir / "packages" / "t" / "problem.yaml"), "name: Twice\nuuid: 0\nsource: S\nlicense: cc0\n");

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -41,11 +40,19 @@ std::string trim(const std::string& s)
     return b == std::string::npos ? "" : s.substr(b, e - b + 1);
 }
 
+// Whether every byte of s is in chars (and s is not empty).
+bool allOf(const std::string& s, const char* chars)
+{
+    return !s.empty() && s.find_first_not_of(chars) == std::string::npos;
+}
+
+const char* const lowerDigits = "abcdefghijklmnopqrstuvwxyz0123456789";
+const char* const nameChars = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_.-";
+
 } // namespace
 
 std::vector<PlannedTest> parsePlan(const std::string& text, const std::string& task, const std::string& file)
 {
-    static const std::regex name("[a-z0-9][a-z0-9-]*"), arg("[A-Za-z0-9._-]+");
     std::vector<PlannedTest> plan;
     std::set<std::string> names;
     std::vector<std::string> lines = splitLines(text);
@@ -60,12 +67,12 @@ std::vector<PlannedTest> parsePlan(const std::string& text, const std::string& t
         std::vector<std::string> w = words(line);
         if (w.size() < 3) fault(file, at, "expected \"GROUP NAME " + task + "_gen ARG...\", found \"" + line + "\"");
         if (w[0] != "sample" && w[0] != "secret") fault(file, at, "the group \"" + w[0] + "\" is neither sample nor secret");
-        if (!std::regex_match(w[1], name)) fault(file, at, "the test name \"" + w[1] + "\" is not [a-z0-9][a-z0-9-]*");
+        if (!allOf(w[1].substr(0, 1), lowerDigits) || !allOf(w[1], "abcdefghijklmnopqrstuvwxyz0123456789-")) fault(file, at, "the test name \"" + w[1] + "\" is not [a-z0-9][a-z0-9-]*");
         if (!names.insert(w[1]).second) fault(file, at, "a second test named \"" + w[1] + "\"");
         if (w[2] != task + "_gen") fault(file, at, "the generator is \"" + w[2] + "\", not " + task + "_gen");
         PlannedTest test{w[0], w[1], {w.begin() + 3, w.end()}, at};
         for (const std::string& a : test.args)
-            if (!std::regex_match(a, arg)) fault(file, at, "the argument \"" + a + "\" is not a plain word");
+            if (!allOf(a, nameChars)) fault(file, at, "the argument \"" + a + "\" is not a plain word");
         plan.push_back(test);
     }
     if (plan.empty()) fault(file, int(lines.size()), "no test");
@@ -198,15 +205,10 @@ bool sameTokens(const std::string& a, const std::string& b)
 
 bool validFileName(const std::string& name)
 {
-    static const std::regex rule("[a-zA-Z0-9_][a-zA-Z0-9_.-]{0,254}");
-    return std::regex_match(name, rule);
+    return name.size() <= 255 && allOf(name, nameChars) && name[0] != '.' && name[0] != '-';
 }
 
-bool validProblemName(const std::string& name)
-{
-    static const std::regex rule("[a-z0-9]+");
-    return std::regex_match(name, rule);
-}
+bool validProblemName(const std::string& name) { return allOf(name, lowerDigits); }
 
 std::vector<std::string> checkProblemYaml(const std::string& text, int& outputMiB, std::string& validation)
 {
