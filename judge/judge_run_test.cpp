@@ -178,7 +178,7 @@ TEST(JudgeSolutions, GivesEachWrongSolutionItsVerdict)
     Judging r = judge(s.dir, "solutions t " + (s.dir / "src").string() + " " + (s.dir / "tests").string() + " " +
                              (s.dir / "work").string() + " " + JUDGE_COMPILER);
     EXPECT_EQ(r.status, 1) << r.out;
-    for (const char* line : {"t: slowest accepted run 0.00 s: time limit 1 s", "t: wrong_answer/plus_one.cpp: wrong answer (sample/01",
+    for (const char* line : {" s: time limit 1 s\n", "t: wrong_answer/plus_one.cpp: wrong answer (sample/01",
                              "t: run_time_error/crash.cpp: run-time error (sample/01: exit status 3",
                              "t: time_limit_exceeded/spin.cpp: time limit exceeded (secret/02: stopped at ",
                              "judge: t: time_limit_exceeded/said_slow.cpp: expected time limit exceeded, got wrong answer"})

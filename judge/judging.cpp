@@ -65,7 +65,8 @@ std::vector<PlannedTest> parsePlan(const std::string& text, const std::string& t
             std::string::npos)
             fault(file, at, "a character other than letters, digits, . _ - and blanks: \"" + line + "\"");
         std::vector<std::string> w = words(line);
-        if (w.size() < 3) fault(file, at, "expected \"GROUP NAME " + task + "_gen ARG...\", found \"" + line + "\"");
+        if (w.size() < 4)
+            fault(file, at, "expected \"GROUP NAME " + task + "_gen SEED ARG...\", found \"" + line + "\"");
         if (w[0] != "sample" && w[0] != "secret") fault(file, at, "the group \"" + w[0] + "\" is neither sample nor secret");
         if (!allOf(w[1].substr(0, 1), lowerDigits) || !allOf(w[1], "abcdefghijklmnopqrstuvwxyz0123456789-")) fault(file, at, "the test name \"" + w[1] + "\" is not [a-z0-9][a-z0-9-]*");
         if (!names.insert(w[1]).second) fault(file, at, "a second test named \"" + w[1] + "\"");

@@ -11,8 +11,8 @@
 // ---- the test plan, <task>/tests.txt ----
 // A line is blank, "# comment", or "GROUP NAME GENERATOR ARG...": GROUP
 // sample or secret, NAME [a-z0-9][a-z0-9-]* and unique, GENERATOR the task's
-// <task>_gen, every ARG a plain word of letters, digits and . _ - (no quotes,
-// no shell characters).
+// <task>_gen, at least one ARG (the seed), every ARG a plain word of
+// letters, digits and . _ - (no quotes, no shell characters).
 struct PlannedTest {
     std::string group, name;
     std::vector<std::string> args;  // the generator's arguments
