@@ -168,15 +168,18 @@ Verdict judgeAnswer(const AnswerCheck& check, const Test& test, const fs::path& 
         detail = "the answer differs from " + test.ans.filename().string();
         return Verdict::wrongAnswer;
     }
-    fs::path err = work / "check.err", feedback = work / "feedback";
+    // The checker runs in work: every path it is given is absolute.
+    fs::path err = fs::absolute(work / "check.err"), feedback = fs::absolute(work / "feedback");
+    std::string in = fs::absolute(test.in).string(), ans = fs::absolute(test.ans).string();
+    std::string exe = fs::absolute(check.exe).string();
+    fs::remove_all(feedback);
     fs::create_directories(feedback);
     Outcome o;
     if (check.kind == AnswerCheck::testlib) {
-        o = runLimited({check.exe, test.in.string(), out.string(), test.ans.string()}, work.string(), "", "",
-                       err.string(), Limits{600, 0});
+        o = runLimited({exe, in, fs::absolute(out).string(), ans}, work.string(), "", "", err.string(), Limits{600, 0});
     } else {
-        o = runLimited({check.exe, test.in.string(), test.ans.string(), feedback.string() + "/"}, work.string(),
-                       out.string(), "", err.string(), Limits{600, 0});
+        o = runLimited({exe, in, ans, feedback.string() + "/"}, work.string(), out.string(), "", err.string(),
+                       Limits{600, 0});
         err = feedback / "judgemessage.txt";
     }
     int accepted = check.kind == AnswerCheck::testlib ? 0 : 42;
