@@ -264,6 +264,8 @@ struct Fault {
     const char* report;
 };
 
+void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.name; }
+
 class JudgePackageFault : public testing::TestWithParam<Fault> {};
 
 TEST_P(JudgePackageFault, FailsTheCheck)
