@@ -562,12 +562,21 @@ int makePackage(const std::string& task, const fs::path& sourceDir, const fs::pa
     }
     fs::path submissions = out / "submissions";
     fs::create_directories(submissions / "accepted");
+    // The solutions written for the judge read stdin under the switch; one
+    // that does not name it would read <task>.in and fail every test.
+    auto needSwitch = [](const fs::path& source) {
+        if (readFile(source).find("TASK_STDIO") == std::string::npos)
+            throw std::runtime_error(source.string() + ": no TASK_STDIO switch, so it cannot be packaged: "
+                                     "under it a solution reads stdin and writes stdout");
+    };
     for (fs::path source : {folder / (task + ".cpp"), folder / "plain.cpp"}) {
         std::error_code ec;
         if (source.filename() == "plain.cpp" && !fs::exists(source, ec)) continue;
+        if (source.filename() == "plain.cpp") needSwitch(source);
         writeFile(submissions / "accepted" / source.filename(), withSwitch("TASK_STDIO", source));
     }
     for (const fs::path& source : sortedFiles(folder / "wrong", ".cpp")) {
+        needSwitch(source);
         fs::path dir = submissions / verdictFolder(declaredVerdict(readFile(source), source.string()));
         fs::create_directories(dir);
         writeFile(dir / source.filename(), withSwitch("TASK_STDIO", source));

@@ -277,6 +277,17 @@ TEST_P(JudgePackageFault, FailsTheCheck)
     EXPECT_NE(r.out.find(GetParam().report), std::string::npos) << GetParam().report << "\nin:\n" << r.out;
 }
 
+TEST(JudgePackage, RefusesASolutionWithoutTheSwitch)
+{
+    Scratch s;
+    writeTask(s.dir, false);
+    put(s.dir / "src" / "t" / "wrong" / "files.cpp", "// wrong answer: reads t.in\nint main() {}\n");
+    Judging r = judge(s.dir, "package t " + (s.dir / "src").string() + " " + (s.dir / "tests").string() + " " +
+                                 (s.dir / "packages" / "t").string());
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_NE(r.out.find("wrong/files.cpp: no TASK_STDIO switch, so it cannot be packaged"), std::string::npos) << r.out;
+}
+
 const Fault faults[] = {
     {"AnswerMissing", [](const fs::path& p) { fs::remove(p / "data/secret/02.ans"); }, "data/secret/02.in: no 02.ans"},
     {"BadFileName", [](const fs::path& p) { put(p / "data/secret/a b.in", "1\n"); }, "a name the format does not allow"},
