@@ -412,7 +412,8 @@ int acceptedAndLimit(const std::string& task, const std::vector<Submission>& acc
         slowest = std::max(slowest, r.slowest);
         if (r.verdict != Verdict::accepted)
             fail(task + ": accepted/" + s.name + ": " + verdictName(r.verdict) + " on " + r.decidedBy);
-        printf("%s: accepted/%s: accepted, slowest %.2f s\n", task.c_str(), s.name.c_str(), r.slowest);
+        printf("%s: accepted/%s: %s, slowest %.2f s\n", task.c_str(), s.name.c_str(), verdictName(r.verdict),
+               r.slowest);
     }
     int limit = timeLimitFor(slowest);
     printf("%s: slowest accepted run %.2f s: time limit %d s\n", task.c_str(), slowest, limit);
