@@ -46,6 +46,10 @@ namespace fs = std::filesystem;
 namespace {
 
 const long long memoryLimitBytes = 1024LL << 20; // the format's default, 1024 MiB
+// The format sets no limit on what a submission writes; this guard keeps a
+// wrong one that prints without end from filling the disk (it then ends by
+// SIGXFSZ, a run-time error). No answer of these tasks comes near it.
+const long long outputLimitBytes = 1024LL << 20;
 const char* const usage =
     "usage: judge testdata TASK PLAN GENERATOR SOLVER OUT_DIR\n"
     "       judge validator TASK VALIDATOR CASES\n"
@@ -202,7 +206,7 @@ Judged judgeRun(const std::string& task, const fs::path& exe, Io io, const Test&
     if (io == Io::files) placeInput(test.in, work / (task + ".in"));
     else in = test.in.string();
     Outcome o = runLimited({fs::absolute(exe).string()}, work.string(), in, io == Io::stdio ? out.string() : "",
-                           err.string(), Limits{high, memoryLimitBytes});
+                           err.string(), Limits{high, memoryLimitBytes, 0, outputLimitBytes});
     Judged j;
     j.cpuSeconds = o.cpuSeconds;
     Verdict base;

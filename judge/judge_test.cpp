@@ -265,6 +265,8 @@ TEST(JudgeRunner, ReportsHowTheRunEnded)
     EXPECT_EQ(crash.signal, SIGSEGV);
     EXPECT_EQ(crash.describe(), "signal 11 (Segmentation fault)");
     EXPECT_EQ(runMode(s, "alloc", Limits{60, 1LL << 30}).exitCode, 4); // the allocation fails
+    EXPECT_EQ(runMode(s, "flood", Limits{60, 0, 0, 1 << 20}).signal, SIGXFSZ);
+    EXPECT_TRUE(runMode(s, "flood", Limits{60, 0, 0, 4 << 20}).exitedCleanly());
     Outcome bad = runLimited({(s.dir / "missing").string()}, s.dir.string(), "", "", s.path("err"), {});
     EXPECT_EQ(bad.exitCode, 126);
     EXPECT_NE(slurp(s.path("err")).find("cannot start the program"), std::string::npos);

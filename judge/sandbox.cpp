@@ -42,6 +42,10 @@ namespace {
         rlimit memory{rlim_t(limits.memoryBytes), rlim_t(limits.memoryBytes)};
         if (setrlimit(RLIMIT_AS, &memory) != 0) fail("judge: cannot set the memory limit\n");
     }
+    if (limits.fileBytes > 0) {
+        rlimit file{rlim_t(limits.fileBytes), rlim_t(limits.fileBytes)};
+        if (setrlimit(RLIMIT_FSIZE, &file) != 0) fail("judge: cannot set the file size limit\n");
+    }
     execv(argv[0], argv);
     fail("judge: cannot start the program\n");
 }

@@ -1,7 +1,8 @@
 // Runs one program as a judge runs a submission: in a given working folder,
 // its standard input, output and error on given files, with a CPU-time limit
 // (RLIMIT_CPU, the limit + 1 s) and an address-space limit (RLIMIT_AS), and an
-// unlimited stack. The CPU time (user + system) comes from wait4.
+// unlimited stack; optionally a limit on the size of the files it writes. The
+// CPU time (user + system) comes from wait4.
 #pragma once
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@ struct Limits {
     double cpuSeconds = 600;       // the run is stopped past ceil(this) + 1 s of CPU
     long long memoryBytes = 0;     // RLIMIT_AS; 0: none
     double wallSeconds = 0;        // the wall-clock guard; 0: 4 * (ceil(cpuSeconds) + 1) + 10
+    long long fileBytes = 0;       // RLIMIT_FSIZE, the largest file it may write; 0: none
 };
 
 struct Outcome {

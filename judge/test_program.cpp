@@ -5,6 +5,7 @@
 //   crash  dies of SIGSEGV
 //   exit3  exits with status 3
 //   alloc  touches 2 GiB (fails under a 1 GiB address-space limit)
+//   flood  writes 2 MiB to stdout
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -14,7 +15,7 @@
 int main(int argc, char** argv)
 {
     if (argc != 2) {
-        fprintf(stderr, "usage: judge_test_program echo|loop|sleep|crash|exit3|alloc\n");
+        fprintf(stderr, "usage: judge_test_program echo|loop|sleep|crash|exit3|alloc|flood\n");
         return 2;
     }
     const char* mode = argv[1];
@@ -40,6 +41,12 @@ int main(int argc, char** argv)
         if (!p) return 4;
         for (size_t i = 0; i < size; i += 4096) p[i] = 1;
         return p[size - 1];
+    }
+    if (!strcmp(mode, "flood")) {
+        static char block[4096];
+        for (int i = 0; i < 512; i++)
+            if (fwrite(block, 1, sizeof block, stdout) != sizeof block) return 5;
+        return 0;
     }
     fprintf(stderr, "judge_test_program: unknown mode %s\n", mode);
     return 2;
