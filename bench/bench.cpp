@@ -46,6 +46,10 @@ const std::vector<Case> cases = {
     {"pelmora", "nondecreasing", 4000000, "nondecreasing 4000000", true},
     {"pelmora", "nondecreasing", 10000000, "nondecreasing 10000000", true},
     {"pelmora", "decreasing", 1000000, "decreasing 1000000", false},
+    // A few long chains: every climb runs to its root (K large), or takes
+    // one step at most (K small).
+    {"pelmora", "4 chains, K large", 10000000, "chains-root 10000000", false},
+    {"pelmora", "4 chains, K small", 10000000, "chains-step 10000000", false},
     {"pencils", "k=n/2", 100000, "half 100000", true},
     {"pencils", "k=n/2", 300000, "half 300000", true},
     {"pencils", "k=n/2", 1000000, "half 1000000", true},

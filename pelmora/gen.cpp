@@ -10,7 +10,7 @@
 int main(int argc, char** argv)
 {
     if (argc != 2 && argc != 4) {
-        fprintf(stderr, "usage: pelmora_gen <seed> [random|random9|ties|nondecreasing|decreasing <n>]\n");
+        fprintf(stderr, "usage: pelmora_gen <seed> [random|random9|ties|nondecreasing|decreasing|chains-root|chains-step <n>]\n");
         return 2;
     }
     Rng rng(strtoull(argv[1], nullptr, 10));

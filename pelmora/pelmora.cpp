@@ -3,15 +3,15 @@
 // position earns by climbing its chain of nextNotSmaller links while
 // a[w] - a[i] + 1 <= K (nothing is subtracted when no gain is positive).
 // Input pelmora.in: n, K, then a[0] .. a[n-1]. Output pelmora.out: one number.
-// Time O(n log n): the links in one pass of a monotonic stack (O(n): each
-// position is pushed and popped once), a walk of the link forest, and binary
-// lifting for the climbs, which gallop, then bisect, over its rows.
-// Memory: one table of floor(log2 n) + 1 rows of n ints for the lifting (20
-// rows at n = 10^6, 30 at most), of which only row 0 and the rows that some
-// climb reaches are filled and touched (13 of the 24 rows for 10^7
-// non-decreasing values, 6 of 20 for 10^6 random ones), plus seven ints per
-// position for the other arrays and one for the links' stack, freed before
-// the table is made: at most about 105 MB at n = 10^6.
+// Time O(n log n), O(n) but for the searches: one pass from the left with a
+// monotonic stack for each position's nearest earlier greater value (and the
+// count), then one from the right whose stack holds, at each position, its
+// whole path to its root in the forest of nextNotSmaller links; the climb's
+// stop node is found on that stack by a gallop from the previous position's
+// stop, then a bisection (O(log) of how far the stop moved).
+// Memory: 20 bytes per position at the peak: the values, the earlier greater
+// positions, and the stack's values (4 bytes each) and sums (8); 200 MB at
+// n = 10^7, plus the 1 MiB read buffer.
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -26,25 +26,14 @@
 #include <sys/mman.h>
 #endif
 
-// On x86 with GCC or Clang the climbs also come in AVX2, taken at run time
-// when the processor has it (and its gathers work: avx2Works); the portable
-// climbs are the reference, and the only ones elsewhere or with
-// -DPELMORA_PORTABLE. Not on Windows, where GCC cannot keep the stack aligned
-// for the 32-byte vectors it spills (GCC bug 54412).
-#if (defined(__GNUC__) || defined(__clang__)) && (defined(__x86_64__) || defined(__i386__)) && \
-    !defined(_WIN32) && !defined(PELMORA_PORTABLE)
-#define PELMORA_AVX2 1
-#include <immintrin.h>
-#endif
-
 static const char* const taskName = "pelmora";
 static const char* const inName = "pelmora.in";
 static const char* const outName = "pelmora.out";
 
-// Thirty table rows serve every climb shorter than 2^30 positions, which
-// bounds n.
-static const int maxRows = 30;
-static const long long maxN = (1LL << maxRows) - 1;
+// n < 2^30: every position and stack depth is an int, and a sum of
+// prevGreater over a root path (below n^2 < 2^60) and every gain fit in 64
+// bits.
+static const long long maxN = (1LL << 30) - 1;
 
 // ---- input: the same in every solver ----
 // The task files, and whitespace-separated tokens read once, front to back,
@@ -514,9 +503,9 @@ struct RoomAllocator {
 
 // ---- Memory ----
 // Every array comes from newRoom, its size through bytesFor: a size that
-// wrapped around a 32-bit size_t (the table's rows * n ints do from about
-// 4.1e7 values on) would allocate a short array, which the program would then
-// write past. Such a size fails as any other allocation does.
+// wrapped around a 32-bit size_t (n long longs do from 2^29 values on) would
+// allocate a short array, which the program would then write past. Such a
+// size fails as any other allocation does.
 
 static int* newInts(size_t count) { return static_cast<int*>(newRoom(bytesFor(count, sizeof(int)))); }
 static long long* newLongLongs(size_t count)
@@ -545,367 +534,133 @@ static int* readValues(int n)
 
 // ---- The links ----
 
-// For every position i: nextNotSmaller[i], the nearest later position with a
-// value not smaller than a[i] (-1 if none), and prevGreater[i], the nearest
-// earlier position with a greater value (-1 if none). Returns baseCount, the
-// sum of i - prevGreater[i].
+// prevGreater[i] for every position i: the nearest earlier position with a
+// greater value (-1 if none). Returns baseCount, the sum of i - prevGreater[i].
 //
 // One pass from left to right over a monotonic stack. Before position i the
-// stack holds, from the bottom up, the earlier positions whose link to the
-// right is still unknown, that is whose value is greater than every value
-// after them so far; their values strictly decrease. i pops those whose value
-// is at most a[i] (i is their nearest later position not smaller); the one
-// left on top, if any, is greater than a[i] and every position between it and
-// i was popped by a value at most a[i], so it is i's nearest earlier greater
-// value. Then i goes on the stack. Each position is pushed and popped once, and
-// those still on the stack at the end have no link to the right. The stack
-// has room for n positions: a strictly decreasing input keeps every one.
-static long long findLinks(const int* a, size_t n, int* stack, int* nextNotSmaller, int* prevGreater)
+// stack holds, from the bottom up, the earlier positions whose value is
+// greater than every value after them so far; their values strictly
+// decrease. i pops those whose value is at most a[i]; the one left on top, if
+// any, is greater than a[i], and every position between it and i was popped
+// by a value at most a[i], so it is i's nearest earlier greater value. Then i
+// goes on the stack. Each position is pushed and popped at most once. The
+// stack has room for n positions: a strictly decreasing input keeps every
+// one.
+static long long findPrevGreater(const int* a, size_t n, int* stack, int* prevGreater)
 {
     long long baseCount = 0;
     size_t depth = 0;
     for (size_t i = 0; i < n; i++) {
         int x = a[i];
-        while (depth > 0 && a[stack[depth - 1]] <= x) nextNotSmaller[stack[--depth]] = int(i);
+        while (depth > 0 && a[stack[depth - 1]] <= x) depth--;
         int before = depth > 0 ? stack[depth - 1] : -1;
         prevGreater[i] = before;
         baseCount += (long long)i - before;
         stack[depth++] = int(i);
     }
-    while (depth > 0) nextNotSmaller[stack[--depth]] = -1;
     return baseCount;
 }
 
-// ---- The table: rows of n ints for the lifting (jump) ----
+// ---- The climbs ----
 
-// floor(log2 k) for k >= 1.
-static inline int floorLog(size_t k) { return int(bitWidth(k)) - 1; }
-
-// The table has rows 0 .. floorLog(n): no tree is taller than n nodes, so no
-// climb needs a higher row. Row 0 is filled at once, and a higher row from the
-// one below it when a climb first reaches it (rowOf): a row that none reaches
-// is neither computed nor touched.
-
-// ---- The forest of nextNotSmaller links ----
-
-// length[v]: depth of v in the forest (a root has depth 1); sumPath[v]: the sum
-// of prevGreater over the path from v's root down to v, both ends included;
-// root[v]: v's root.
-static int* length = nullptr;
-static long long* sumPath = nullptr;
-static int* root = nullptr;
-
-// Walks the forest whose parents jump row 0 holds (a root points to itself).
-// A parent always lies to the right of its child, so going from n - 1 down to
-// 0 meets every parent before its children: each node takes its values from
-// its parent, with no recursion and no child lists (the forest needs no graph
-// of its own, and a chain of n nodes needs no deep stack).
-static void walkForest(const int* jump, const int* prevGreater, size_t n)
+// The lowest depth d <= top with value[d] <= limit, where value[top] <= limit
+// and the values do not increase from the bottom of the stack (depth 0) up.
+// It gallops from guess (1, 2, 4, ... entries down while the test holds, or
+// up while it fails), then bisects the last step: neighbouring positions
+// tend to stop at about the same depth, so a good guess costs a few reads.
+static inline size_t stopDepth(const int* value, size_t top, long long limit, size_t guess)
 {
-    length = newInts(n);
-    sumPath = newLongLongs(n);
-    root = newInts(n);
-    for (size_t v = n; v-- > 0;) {
-        int parent = jump[v];
-        if (size_t(parent) == v) {
-            length[v] = 1;
-            sumPath[v] = prevGreater[v];
-            root[v] = parent;
-        } else {
-            length[v] = length[parent] + 1;
-            sumPath[v] = sumPath[parent] + prevGreater[v];
-            root[v] = root[parent];
+    // value[good] passes; bad is -1 or a depth whose value fails.
+    long long good, bad;
+    if (guess > top) guess = top;
+    if (value[guess] <= limit) {
+        good = (long long)guess;
+        bad = -1;
+        for (long long step = 1; good - step >= 0; step *= 2) {
+            if (value[good - step] > limit) {
+                bad = good - step;
+                break;
+            }
+            good -= step;
+        }
+    } else {
+        bad = (long long)guess;
+        good = (long long)top;
+        for (long long step = 1; bad + step < (long long)top; step *= 2) {
+            if (value[bad + step] <= limit) {
+                good = bad + step;
+                break;
+            }
+            bad += step;
         }
     }
-}
-
-// jump row j (at jump + j * n) holds at v the node 2^j steps above v, or v's
-// root when the tree is not that tall; a root points to itself. A tree is
-// less than 2^(floorLog(n)+1) nodes tall, so the table's rows reach every
-// ancestor. Row 0 holds the links; the others are filled as climbs reach them.
-static void buildJump(int* jump, const int* nextNotSmaller, size_t n)
-{
-    for (size_t v = 0; v < n; ++v) jump[v] = nextNotSmaller[v] < 0 ? int(v) : nextNotSmaller[v];
-}
-
-static void fillJumpRow(int* jump, int j, size_t n)
-{
-    const int* below = jump + size_t(j - 1) * n;
-    int* row = jump + size_t(j) * n;
-    for (size_t v = 0; v < n; ++v) row[v] = below[below[v]];
-}
-
-// Row j of jump, whose rows 0 .. filled are filled, after filling the rows up
-// to j.
-static inline const int* rowOf(int* jump, int j, int& filled, size_t n)
-{
-    while (filled < j) fillJumpRow(jump, ++filled, n);
-    return jump + size_t(j) * n;
-}
-
-// Positions whose climbs run together, in lockstep: one step of each per
-// round. The climbs of a group are independent, so their table reads overlap
-// instead of each waiting on the one before.
-static const int lanes = 16;
-
-// The highest row that the climbs of the group at first need: a node d steps
-// below its root reaches it in rows ceil(log2 d) and up, so from the largest
-// of these up every row leads each climb of the group to its root; the last
-// row when that lies beyond it. 0 when no climb goes beyond a parent.
-static inline int climbTopRow(size_t first, size_t count, int rows)
-{
-    int top = 0;
-    for (size_t t = 0; t < count; t++) {
-        int d = length[first + t] - 1;
-        if (d > 1) top = std::max(top, std::min(rows - 1, int(bitWidth(unsigned(d - 1)))));
+    while (good - bad > 1) {
+        long long mid = bad + (good - bad) / 2;
+        if (value[mid] <= limit) good = mid;
+        else bad = mid;
     }
-    return top;
+    return size_t(good);
 }
 
-// The largest gain of the group at first, whose climbs stopped at cur[t] for
-// position first + t (at least 0), and in start the row where the next
-// group's climbs start: the lowest at which each of these that stopped below
-// its root would have failed at once, 2^start nodes being more than any of
-// them climbed.
-static inline long long groupGain(size_t first, size_t count, const int* cur, int& start)
-{
-    long long best = 0;
-    start = 0;
-    for (size_t t = 0; t < count; t++) {
-        size_t i = first + t;
-        int steps = length[i] - length[cur[t]];
-        best = std::max(best, (long long)steps * (long long)i + sumPath[cur[t]] - sumPath[i]);
-        if (cur[t] != root[i]) start = std::max(start, int(bitWidth(unsigned(steps))));
-    }
-    return best;
-}
-
-// Climbs every position i as far as a[w] - a[i] + 1 <= K allows (exact, in 64
-// bits; the values along a root path never decrease, so the test holds up to
-// the stop node and fails above it) and returns the largest gain, at least 0.
-// The gain of i sums i - prevGreater[u] over the nodes u from i up to the stop
-// node, the stop node excluded.
+// Climbs every position i along its chain of nextNotSmaller links (the
+// nearest later position whose value is not smaller) as far as
+// a[w] - a[i] + 1 <= K allows, exactly, in 64 bits, and returns the largest
+// gain, at least 0. The gain of i sums i - prevGreater[u] over the nodes u
+// from i up to its stop node, the stop node excluded.
 //
-// A climb whose root passes the test ends there at once. The others run in
-// lockstep, a group of lanes at a time, and gallop, then bisect: from i they
-// step 2^s, 2^(s+1), ... nodes up while the test holds,
-// then bisect below the first step that failed (a climb that has failed once
-// takes no step in the rounds above: the ancestors higher up fail too). s is
-// the lowest row at which every climb of the group before that stopped below
-// its root would have failed at once (2^s nodes are more than any of them
-// climbed), and at most top: neighbours tend to climb alike (in a long chain,
-// about equally far), and a group that climbs like the one before takes one
-// round of gallop before it bisects. Row top leads an open climb to its root,
-// which fails, unless its tree is taller than 2^top nodes (top is then the
-// last row): a climb that passes row top stands less than 2^top nodes below
-// its stop node, having climbed at least 2^top of fewer than 2^(top+1).
-static long long bestGainOf(const int* a, size_t n, int K, int* jump, int rows)
+// The positions go from n - 1 down to 0 over a stack: each arriving position
+// first pops the positions of smaller value above it, then goes on top. The
+// entry below it is then its nextNotSmaller link (every position between the
+// two was popped by a value smaller than its own, or by one not smaller that
+// was popped in turn), and what lies below that entry has not changed since
+// the entry itself arrived: by induction the stack holds i's whole path to
+// its root, i on top, the root at the bottom. The stack keeps each entry's
+// value and, in sum, the sum of prevGreater over the entries from the bottom
+// up to it; depth d is a node d + 1 nodes deep. The values never decrease
+// from a node to its root, so the nodes that pass the test form the top of
+// the stack down to the stop node (i itself passes, K being at least 1), and
+// the gain is (top - d) * i - (sum[top] - sum[d]) for the stop node's depth
+// d. value has room for n ints and sum for n long longs: a non-decreasing
+// input keeps every position on the stack.
+static long long bestGainOf(const int* a, const int* prevGreater, size_t n, int K, int* value, long long* sum)
 {
-    if (K <= 0) return 0; // a[w] - a[i] + 1 >= 1 > K for w = i and every ancestor: no step
     long long bestGain = 0;
-    int filled = 0, start = 0;
-    for (size_t first = 0; first < n; first += lanes) {
-        size_t count = std::min<size_t>(lanes, n - first);
-        int cur[lanes];
-        long long limit[lanes]; // a[w] <= limit
-        bool open[lanes];       // still galloping
-        bool anyOpen = false;
-        for (size_t t = 0; t < count; t++) {
-            size_t i = first + t;
-            limit[t] = (long long)K + a[i] - 1;
-            open[t] = a[root[i]] > limit[t]; // i itself passes when it is a root: K >= 1
-            cur[t] = open[t] ? int(i) : root[i];
-            anyOpen |= open[t];
-        }
-        int top = climbTopRow(first, count, rows), failed = -1;
-        for (int j = std::min(start, top); anyOpen && j <= top; j++) {
-            const int* row = rowOf(jump, j, filled, n);
-            bool met = false;
-            anyOpen = false;
-            for (size_t t = 0; t < count; t++) {
-                int from = cur[t], w = row[from];
-                bool pass = a[w] <= limit[t];
-                met |= open[t] & !pass;
-                open[t] = open[t] & pass;
-                cur[t] = pass ? w : from; // a closed climb fails again, or stands at its root
-                anyOpen |= open[t];
-            }
-            if (met) failed = j;
-        }
-        if (anyOpen) failed = top; // it passed row top
-        for (int j = failed - 1; j >= 0; j--) {
-            const int* row = jump + size_t(j) * n;
-            for (size_t t = 0; t < count; t++) {
-                int w = row[cur[t]];
-                cur[t] = a[w] <= limit[t] ? w : cur[t];
-            }
-        }
-        bestGain = std::max(bestGain, groupGain(first, count, cur, start));
+    size_t count = 0, guess = 0;
+    for (size_t i = n; i-- > 0;) {
+        int x = a[i];
+        while (count > 0 && value[count - 1] < x) count--;
+        value[count] = x;
+        sum[count] = (count > 0 ? sum[count - 1] : 0) + prevGreater[i];
+        size_t top = count++;
+        guess = stopDepth(value, top, (long long)x + K - 1, guess);
+        long long gain = (long long)(top - guess) * (long long)i - (sum[top] - sum[guess]);
+        bestGain = std::max(bestGain, gain);
     }
     return bestGain;
-}
-
-// ---- bestGainOf in AVX2 ----
-#if defined(PELMORA_AVX2)
-#define TARGET_AVX2 __attribute__((target("avx2")))
-
-// A group's lanes, eight ints to a vector. Every position fits in an int:
-// n < 2^30.
-static const int vectors = lanes / 8;
-
-// row[index] in the lanes where mask is set, 0 in the others, for which
-// nothing is read.
-TARGET_AVX2 static inline __m256i gatherWhere(const int* row, __m256i index, __m256i mask)
-{
-    return _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), row, index, mask, 4);
-}
-
-TARGET_AVX2 static inline bool anyLane(__m256i mask) { return !_mm256_testz_si256(mask, mask); }
-
-// Vector v of the group at first: position first + 8v + l in lane l, or n - 1
-// in the lanes past the end of the input, which then repeat that position's
-// work for nothing.
-TARGET_AVX2 static inline __m256i groupPositions(size_t n, size_t first, int v)
-{
-    __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    __m256i pos = _mm256_add_epi32(_mm256_set1_epi32(int(first) + 8 * v), lane);
-    return _mm256_min_epi32(pos, _mm256_set1_epi32(int(n - 1)));
-}
-
-// The climb's test a[w] - a[i] + 1 <= K in 32 bits, for K >= 1: along a root
-// path the values never decrease, so a[w] - a[i] lies in [0, 2^32 - 1] and
-// its 32-bit difference, read unsigned, is exact; the test is then
-// a[w] - a[i] <= K - 1, with K - 1 in [0, 2^31 - 2]. All ones where it holds.
-TARGET_AVX2 static inline __m256i climbTest(__m256i aw, __m256i ai, __m256i kMinusOne)
-{
-    __m256i diff = _mm256_sub_epi32(aw, ai);
-    return _mm256_cmpeq_epi32(_mm256_min_epu32(diff, kMinusOne), diff);
-}
-
-// bestGainOf, eight lanes to a vector.
-TARGET_AVX2 static long long bestGainOfAvx2(const int* a, size_t n, int K, int* jump, int rows)
-{
-    if (K <= 0) return 0; // as in bestGainOf
-    const __m256i kMinusOne = _mm256_set1_epi32(K - 1), allOnes = _mm256_set1_epi32(-1);
-    long long bestGain = 0;
-    int filled = 0, start = 0;
-    for (size_t first = 0; first < n; first += lanes) {
-        size_t count = std::min<size_t>(lanes, n - first);
-        __m256i cur[vectors], ai[vectors], open[vectors];
-        __m256i anyOpen = _mm256_setzero_si256();
-        for (int v = 0; v < vectors; v++) {
-            __m256i pos = groupPositions(n, first, v), rootNode = _mm256_i32gather_epi32(root, pos, 4);
-            ai[v] = _mm256_i32gather_epi32(a, pos, 4);
-            __m256i toRoot = climbTest(_mm256_i32gather_epi32(a, rootNode, 4), ai[v], kMinusOne);
-            cur[v] = _mm256_blendv_epi8(pos, rootNode, toRoot);
-            open[v] = _mm256_xor_si256(toRoot, allOnes);
-            anyOpen = _mm256_or_si256(anyOpen, open[v]);
-        }
-        int top = climbTopRow(first, count, rows), failed = -1;
-        for (int j = std::min(start, top); anyLane(anyOpen) && j <= top; j++) {
-            const int* row = rowOf(jump, j, filled, n);
-            __m256i met = _mm256_setzero_si256();
-            anyOpen = _mm256_setzero_si256();
-            for (int v = 0; v < vectors; v++) {
-                __m256i w = gatherWhere(row, cur[v], open[v]);
-                __m256i step = _mm256_and_si256(open[v], climbTest(gatherWhere(a, w, open[v]), ai[v], kMinusOne));
-                met = _mm256_or_si256(met, _mm256_andnot_si256(step, open[v]));
-                open[v] = step;
-                cur[v] = _mm256_blendv_epi8(cur[v], w, step);
-                anyOpen = _mm256_or_si256(anyOpen, open[v]);
-            }
-            if (anyLane(met)) failed = j;
-        }
-        if (anyLane(anyOpen)) failed = top; // as in bestGainOf
-        for (int j = failed - 1; j >= 0; j--) {
-            const int* row = jump + size_t(j) * n;
-            for (int v = 0; v < vectors; v++) {
-                __m256i w = _mm256_i32gather_epi32(row, cur[v], 4);
-                __m256i step = climbTest(_mm256_i32gather_epi32(a, w, 4), ai[v], kMinusOne);
-                cur[v] = _mm256_blendv_epi8(cur[v], w, step);
-            }
-        }
-        int curEnd[lanes];
-        for (int v = 0; v < vectors; v++) _mm256_storeu_si256(reinterpret_cast<__m256i*>(curEnd + 8 * v), cur[v]);
-        bestGain = std::max(bestGain, groupGain(first, count, curEnd, start));
-    }
-    return bestGain;
-}
-
-#if !defined(PELMORA_UNPROBED_GATHERS)
-// Whether a gather reads the cells its index vector names when that vector is
-// in register 4 (xmm4/ymm4), which compilers pick like any other. QEMU's x86
-// emulation (7.2, as in qemu-user, which runs x86 builds on other hosts and
-// 32-bit builds where the kernel cannot) takes index register 4 for "no index"
-// there, as in a plain SIB byte, and reads row[0] in every lane: under it the
-// AVX2 climbs would answer wrongly, in 32-bit and 64-bit builds alike. A
-// processor reads row[7 - l] in lane l here.
-TARGET_AVX2 static bool gathersReadTheirIndex()
-{
-    alignas(32) static const int row[8] = {10, 11, 12, 13, 14, 15, 16, 17};
-    register __m256i index asm("ymm4") = _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0);
-    __m256i mask = _mm256_set1_epi32(-1), got = _mm256_setzero_si256();
-    __asm__("vpgatherdd {%1, (%3,%2,4), %0|%0, [%3+%2*4], %1}" : "+&x"(got), "+&x"(mask) : "x"(index), "r"(row));
-    __m256i want = _mm256_setr_epi32(17, 16, 15, 14, 13, 12, 11, 10);
-    return _mm256_movemask_epi8(_mm256_cmpeq_epi32(got, want)) == -1;
-}
-
-#endif
-
-#undef TARGET_AVX2
-
-// The AVX2 climbs run where the processor has AVX2 and its gathers read
-// what they should. A build with -DPELMORA_UNPROBED_GATHERS takes them
-// without the probe: the 32-bit cross check builds so, with -ffixed-xmm4 (no
-// gather then takes its index from ymm4), to run them under qemu-i386.
-static bool avx2Works()
-{
-#if defined(PELMORA_UNPROBED_GATHERS)
-    return __builtin_cpu_supports("avx2");
-#else
-    return __builtin_cpu_supports("avx2") && gathersReadTheirIndex();
-#endif
-}
-#endif
-
-// bestGainOf as this run does it: in AVX2 where the build has that and
-// avx2Works, portably otherwise.
-using Climber = long long (*)(const int* a, size_t n, int K, int* jump, int rows);
-
-static Climber chooseBestGainOf()
-{
-#if defined(PELMORA_AVX2)
-    if (avx2Works()) return bestGainOfAvx2;
-#endif
-    return bestGainOf;
 }
 
 int main()
 {
-    const Climber climbOf = chooseBestGainOf();
     openTaskFiles();
     try {
         int n = int(readInt(0, maxN, "n"));
         int K = int(readInt(INT_MIN, INT_MAX, "K"));
         int* a = readValues(n);
 
-        int* nextNotSmaller = newInts(size_t(n));
         int* prevGreater = newInts(size_t(n));
         int* stack = newInts(size_t(n));
-        long long baseCount = findLinks(a, size_t(n), stack, nextNotSmaller, prevGreater);
+        long long baseCount = findPrevGreater(a, size_t(n), stack, prevGreater);
+        long long bestGain = 0;
+        // K <= 0: a[w] - a[i] + 1 >= 1 > K for w = i and every ancestor, so
+        // no climb takes a step.
+        if (K > 0) {
+            long long* sum = newLongLongs(size_t(n));
+            bestGain = bestGainOf(a, prevGreater, size_t(n), K, stack, sum);
+            free(sum);
+        }
         free(stack);
-        int rows = n > 0 ? floorLog(size_t(n)) + 1 : 1;
-        int* table = newInts(bytesFor(size_t(rows), size_t(n)));
-        buildJump(table, nextNotSmaller, size_t(n));
-        free(nextNotSmaller);
-        walkForest(table, prevGreater, size_t(n));
         free(prevGreater);
-        long long bestGain = climbOf(a, size_t(n), K, table, rows);
-        free(table);
         free(a);
-        free(length);
-        free(sumPath);
-        free(root);
 
         printf("%lld\n", baseCount - bestGain);
     } catch (const std::bad_alloc&) {
