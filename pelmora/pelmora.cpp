@@ -9,9 +9,9 @@
 // whole path to its root in the forest of nextNotSmaller links; the climb's
 // stop node is found on that stack by a gallop from the previous position's
 // stop, then a bisection (O(log) of how far the stop moved).
-// Memory: 20 bytes per position at the peak: the values, the earlier greater
-// positions, and the stack's values (4 bytes each) and sums (8); 200 MB at
-// n = 10^7, plus the 1 MiB read buffer.
+// Memory: 12 bytes per position: the values (4 bytes each) and the links (8),
+// which the stack of the second pass reuses; 120 MB at n = 10^7, plus the
+// 1 MiB read buffer.
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -534,107 +534,108 @@ static int* readValues(int n)
 
 // ---- The links ----
 
-// prevGreater[i] for every position i: the nearest earlier position with a
-// greater value (-1 if none). Returns baseCount, the sum of i - prevGreater[i].
+// links[i] = prevGreater[i] for every position i: the nearest earlier
+// position with a greater value (-1 if none). Returns baseCount, the sum of
+// i - prevGreater[i].
 //
-// One pass from left to right over a monotonic stack. Before position i the
-// stack holds, from the bottom up, the earlier positions whose value is
-// greater than every value after them so far; their values strictly
-// decrease. i pops those whose value is at most a[i]; the one left on top, if
-// any, is greater than a[i], and every position between it and i was popped
-// by a value at most a[i], so it is i's nearest earlier greater value. Then i
-// goes on the stack. Each position is pushed and popped at most once. The
-// stack has room for n positions: a strictly decreasing input keeps every
-// one.
-static long long findPrevGreater(const int* a, size_t n, int* stack, int* prevGreater)
+// Before position i, the positions whose value is greater than every value
+// after them up to i - 1 are the chain i - 1, prevGreater[i - 1],
+// prevGreater[prevGreater[i - 1]], ... (their values strictly increase along
+// it): i follows it past the values at most a[i], and the first greater one
+// is its own. A position that i passes lies between i and prevGreater[i], so
+// no later walk, which reaches i before it, meets it again: the walks take
+// O(n) steps in all. This is the monotonic stack, kept in the links.
+static long long findPrevGreater(const int* a, size_t n, long long* links)
 {
     long long baseCount = 0;
-    size_t depth = 0;
     for (size_t i = 0; i < n; i++) {
         int x = a[i];
-        while (depth > 0 && a[stack[depth - 1]] <= x) depth--;
-        int before = depth > 0 ? stack[depth - 1] : -1;
-        prevGreater[i] = before;
-        baseCount += (long long)i - before;
-        stack[depth++] = int(i);
+        long long j = (long long)i - 1;
+        while (j >= 0 && a[j] <= x) j = links[j];
+        links[i] = j;
+        baseCount += (long long)i - j;
     }
     return baseCount;
 }
 
 // ---- The climbs ----
 
-// The lowest depth d <= top with value[d] <= limit, where value[top] <= limit
-// and the values do not increase from the bottom of the stack (depth 0) up.
-// It gallops from guess (1, 2, 4, ... entries down while the test holds, or
-// up while it fails), then bisects the last step: neighbouring positions
-// tend to stop at about the same depth, so a good guess costs a few reads.
-static inline size_t stopDepth(const int* value, size_t top, long long limit, size_t guess)
+// The last index j < count with v[j] <= limit, where v[0] <= limit and v
+// does not decrease. It gallops from guess (1, 2, 4, ... entries on while the
+// test holds, or back while it fails), then bisects the last step:
+// neighbouring positions tend to stop at about the same node, so a good guess
+// costs a few reads.
+static inline size_t lastWithin(const int* v, size_t count, long long limit, size_t guess)
 {
-    // value[good] passes; bad is -1 or a depth whose value fails.
-    long long good, bad;
-    if (guess > top) guess = top;
-    if (value[guess] <= limit) {
-        good = (long long)guess;
-        bad = -1;
-        for (long long step = 1; good - step >= 0; step *= 2) {
-            if (value[good - step] > limit) {
-                bad = good - step;
+    // v[good] passes; bad is count or an index whose value fails.
+    size_t good = 0, bad = count;
+    if (guess >= count) guess = count - 1;
+    if (v[guess] <= limit) {
+        good = guess;
+        for (size_t step = 1; step < count - good; step *= 2) {
+            if (v[good + step] > limit) {
+                bad = good + step;
                 break;
             }
-            good -= step;
+            good += step;
         }
     } else {
-        bad = (long long)guess;
-        good = (long long)top;
-        for (long long step = 1; bad + step < (long long)top; step *= 2) {
-            if (value[bad + step] <= limit) {
-                good = bad + step;
+        bad = guess;
+        for (size_t step = 1; step < bad; step *= 2) {
+            if (v[bad - step] <= limit) {
+                good = bad - step;
                 break;
             }
-            bad += step;
+            bad -= step;
         }
     }
-    while (good - bad > 1) {
-        long long mid = bad + (good - bad) / 2;
-        if (value[mid] <= limit) good = mid;
+    while (bad - good > 1) {
+        size_t mid = good + (bad - good) / 2;
+        if (v[mid] <= limit) good = mid;
         else bad = mid;
     }
-    return size_t(good);
+    return good;
 }
 
 // Climbs every position i along its chain of nextNotSmaller links (the
 // nearest later position whose value is not smaller) as far as
-// a[w] - a[i] + 1 <= K allows, exactly, in 64 bits, and returns the largest
-// gain, at least 0. The gain of i sums i - prevGreater[u] over the nodes u
-// from i up to its stop node, the stop node excluded.
+// a[w] - a[i] + 1 <= K allows, exactly, in 64 bits, for K >= 1, and returns
+// the largest gain, at least 0. The gain of i sums i - prevGreater[u] over
+// the nodes u from i up to its stop node, the stop node excluded. links holds
+// prevGreater (findPrevGreater); a and links are used up.
 //
 // The positions go from n - 1 down to 0 over a stack: each arriving position
-// first pops the positions of smaller value above it, then goes on top. The
+// first pops the entries of smaller value above it, then goes on top. The
 // entry below it is then its nextNotSmaller link (every position between the
 // two was popped by a value smaller than its own, or by one not smaller that
 // was popped in turn), and what lies below that entry has not changed since
 // the entry itself arrived: by induction the stack holds i's whole path to
-// its root, i on top, the root at the bottom. The stack keeps each entry's
-// value and, in sum, the sum of prevGreater over the entries from the bottom
-// up to it; depth d is a node d + 1 nodes deep. The values never decrease
-// from a node to its root, so the nodes that pass the test form the top of
-// the stack down to the stop node (i itself passes, K being at least 1), and
-// the gain is (top - d) * i - (sum[top] - sum[d]) for the stop node's depth
-// d. value has room for n ints and sum for n long longs: a non-decreasing
-// input keeps every position on the stack.
-static long long bestGainOf(const int* a, const int* prevGreater, size_t n, int K, int* value, long long* sum)
+// its root, i on top, the root at the bottom. An entry keeps its node's value
+// and the sum of prevGreater over the nodes from the root up to it (sumPath).
+// The stack lives in a and links themselves, its bottom at n - 1 and its top
+// at n - count: position i's value and link are read before i's entry, at
+// n - count >= i, is written, and the cells above i are read no more.
+//
+// The values never decrease from a node to its root, so the nodes that pass
+// the test are those from the top down to the stop node (i itself passes, K
+// being at least 1): j entries below the top, found by lastWithin from the
+// previous position's stop node, if it is still on the stack. The gain is
+// j * i - (sumPath of i - sumPath of the stop node).
+static long long bestGainOf(int* a, long long* links, size_t n, int K)
 {
     long long bestGain = 0;
-    size_t count = 0, guess = 0;
+    size_t count = 0, stop = n; // stop: where the last climb stopped
     for (size_t i = n; i-- > 0;) {
         int x = a[i];
-        while (count > 0 && value[count - 1] < x) count--;
-        value[count] = x;
-        sum[count] = (count > 0 ? sum[count - 1] : 0) + prevGreater[i];
-        size_t top = count++;
-        guess = stopDepth(value, top, (long long)x + K - 1, guess);
-        long long gain = (long long)(top - guess) * (long long)i - (sum[top] - sum[guess]);
-        bestGain = std::max(bestGain, gain);
+        long long prevGreater = links[i];
+        while (count > 0 && a[n - count] < x) count--;
+        size_t top = n - 1 - count;
+        a[top] = x;
+        links[top] = (count > 0 ? links[top + 1] : 0) + prevGreater;
+        count++;
+        size_t j = lastWithin(a + top, count, (long long)x + K - 1, stop > top ? stop - top : 0);
+        stop = top + j;
+        bestGain = std::max(bestGain, (long long)j * (long long)i - (links[top] - links[stop]));
     }
     return bestGain;
 }
@@ -647,19 +648,12 @@ int main()
         int K = int(readInt(INT_MIN, INT_MAX, "K"));
         int* a = readValues(n);
 
-        int* prevGreater = newInts(size_t(n));
-        int* stack = newInts(size_t(n));
-        long long baseCount = findPrevGreater(a, size_t(n), stack, prevGreater);
-        long long bestGain = 0;
+        long long* links = newLongLongs(size_t(n));
+        long long baseCount = findPrevGreater(a, size_t(n), links);
         // K <= 0: a[w] - a[i] + 1 >= 1 > K for w = i and every ancestor, so
         // no climb takes a step.
-        if (K > 0) {
-            long long* sum = newLongLongs(size_t(n));
-            bestGain = bestGainOf(a, prevGreater, size_t(n), K, stack, sum);
-            free(sum);
-        }
-        free(stack);
-        free(prevGreater);
+        long long bestGain = K > 0 ? bestGainOf(a, links, size_t(n), K) : 0;
+        free(links);
         free(a);
 
         printf("%lld\n", baseCount - bestGain);

@@ -83,31 +83,30 @@ TEST(PelmoraSizes, BlocksTooLargeThrow)
     }
 }
 
-// The stop depth on stacks of non-increasing values (few distinct ones, so
-// that runs of equal values meet the limit, or spread ones, at the ends of
-// the 32-bit range too), for every kind of guess: at the answer, below or
-// above it, far away, past the top. The answer is the lowest depth whose value
-// is at most the limit, found by a scan.
-TEST(PelmoraClimbs, StopDepthAsAScan)
+// lastWithin on non-decreasing values (few distinct ones, so that runs of
+// equal values meet the limit, or spread ones, at the ends of the 32-bit
+// range too), for every kind of guess: at the answer, before or after it, far
+// away, past the end. The answer is the last index whose value is at most the
+// limit, found by a scan.
+TEST(PelmoraClimbs, LastWithinAsAScan)
 {
     Rng rng(28);
     for (int round = 0; round < 20000; round++) {
         size_t count = size_t(rng.between(1, rng.chance(1, 4) ? 400 : 20));
         std::vector<int> value(count);
-        long long v = rng.chance(1, 4) ? INT_MAX : rng.between(-1000, 1000);
+        long long v = rng.chance(1, 4) ? INT_MIN : rng.between(-1000, 1000);
         int spread = int(rng.chance(1, 2) ? 1 : rng.between(2, 1000000));
-        for (size_t d = 0; d < count; d++) {
-            value[d] = int(std::max<long long>(v, INT_MIN));
-            v -= rng.chance(1, 3) ? 0 : rng.between(0, spread);
+        for (size_t j = 0; j < count; j++) {
+            value[j] = int(std::min<long long>(v, INT_MAX));
+            v += rng.chance(1, 3) ? 0 : rng.between(0, spread);
         }
-        size_t top = count - 1;
-        long long limit = value[top] + (rng.chance(1, 2) ? rng.between(0, 3) : rng.between(0, 1LL << 33));
-        if (rng.chance(1, 8)) limit = value[size_t(rng.between(0, int64_t(top)))];
+        long long limit = value[0] + (rng.chance(1, 2) ? rng.between(0, 3) : rng.between(0, 1LL << 33));
+        if (rng.chance(1, 8)) limit = value[size_t(rng.between(0, int64_t(count) - 1))];
         size_t want = 0;
-        while (value[want] > limit) want++;
-        size_t guess = size_t(rng.between(0, int64_t(top) + 3));
+        while (want + 1 < count && value[want + 1] <= limit) want++;
+        size_t guess = size_t(rng.between(0, int64_t(count) + 2));
         if (rng.chance(1, 4)) guess = size_t(std::max<long long>(0, (long long)want + rng.between(-2, 2)));
-        ASSERT_EQ(stopDepth(value.data(), top, limit, guess), want)
+        ASSERT_EQ(lastWithin(value.data(), count, limit, guess), want)
             << "round " << round << ": " << count << " values, limit " << limit << ", guess " << guess;
     }
 }
@@ -140,8 +139,8 @@ long long plainBestGain(const std::vector<int>& a, int K)
 // depths jump: rising runs of small or large steps, plateaus, dips of every
 // depth (which pop part of the stack), sometimes moved to an end of the
 // 32-bit range; K from 1 (single steps at most) to beyond every difference
-// (every climb to its root). The climbs, on the stack of findPrevGreater as
-// main hands it over, against plainBestGain.
+// (every climb to its root). findPrevGreater, then the climbs, as main runs
+// them, against plainBestGain.
 TEST(PelmoraClimbs, BestGainAsAWalkUpTheLinks)
 {
     Rng rng(2028);
@@ -173,12 +172,10 @@ TEST(PelmoraClimbs, BestGainAsAWalkUpTheLinks)
             for (int& x : a) x = int(x + shift + (rng.chance(1, 2) ? 0 : (long long)UINT32_MAX - (greatest - least)));
         }
         int K = rng.chance(1, 6) ? 1 : rng.chance(1, 6) ? INT_MAX : int(rng.between(1, rng.between(2, 1000000)));
-        const size_t count = a.size();
-        std::vector<int> prevGreater(count), value(count);
-        std::vector<long long> sum(count);
-        findPrevGreater(a.data(), count, value.data(), prevGreater.data());
-        ASSERT_EQ(bestGainOf(a.data(), prevGreater.data(), count, K, value.data(), sum.data()),
-                  plainBestGain(a, K))
+        std::vector<int> values = a;
+        std::vector<long long> links(a.size());
+        findPrevGreater(values.data(), a.size(), links.data());
+        ASSERT_EQ(bestGainOf(values.data(), links.data(), a.size(), K), plainBestGain(a, K))
             << "round " << round << ": n " << n << ", K " << K;
     }
 }
