@@ -513,12 +513,75 @@ static long long* newLongLongs(size_t count)
     return static_cast<long long*>(newRoom(bytesFor(count, sizeof(long long))));
 }
 
+// The usual value at p, parsed eight digits at a time: blanks, an optional
+// '-', 1 to 15 digits, then a blank. Sets value and start (the token's first
+// byte) and returns the byte after its digits; nullptr for anything else,
+// which readIntAt then parses or reports. Little-endian machines only.
+//
+// The loads: q, the first digit, is at most the stop byte inBuf[inLen], so
+// eight bytes from q stay inside inBuf; eight more are loaded only when all
+// of the first eight are digits, so q + 8 is at most inLen too. Bytes after
+// the first non-digit (the stop byte, or stale bytes behind it) are ignored.
+//
+// The bytes of x = text ^ '0' that are not digits get bit 7 in
+// ((x + 0x76) | x) & 0x80, byte by byte: a byte b in 0..0x7f gets it in
+// b + 0x76 just when b >= 10, one of 0x80 or more has it already; a byte of
+// 0x8a or more carries 1 into the next byte up, which is then flagged when it
+// is 9, never cleared, and the carrying byte is flagged itself: the lowest
+// flag is exact.
+static inline const char* quickInt(const char* p, const char*& start, long long& value)
+{
+    static const uint64_t pow10[8] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+    const uint64_t zeroDigits = 0x3030303030303030ull;
+    auto nonDigits = [](uint64_t x) { return ((x + 0x7676767676767676ull) | x) & 0x8080808080808080ull; };
+
+    const char* s = p;
+    while (isBlank((unsigned char)*s)) s++;
+    uint64_t negative = *s == '-';
+    const char* q = s + negative;
+    uint64_t x = load8(q) ^ zeroDigits;
+    uint64_t flags = nonDigits(x);
+    unsigned digits = flags ? unsigned(countTrailingZeros(flags)) / 8 : 8;
+    if (digits == 0) return nullptr;
+    uint64_t magnitude = joinDigits(x << (64 - 8 * digits)); // the digits moved up, zeros before them
+    if (digits == 8) {
+        x = load8(q + 8) ^ zeroDigits;
+        flags = nonDigits(x);
+        if (!flags) return nullptr;
+        unsigned more = unsigned(countTrailingZeros(flags)) / 8; // 0 to 7
+        magnitude = magnitude * pow10[more] + joinDigits(x << (56 - 8 * more) << 8);
+        digits += more;
+    }
+    if (!isBlank((unsigned char)q[digits])) return nullptr;
+    value = (long long)((magnitude ^ (0 - negative)) + negative); // negated without a branch
+    start = s;
+    return q + digits;
+}
+
+// a[i] from p on, through quickInt on a little-endian machine, else (and for
+// every token quickInt leaves) readIntAt.
+static inline int readValue(const char*& p, int i)
+{
+    if (littleEndian()) {
+        const char* start;
+        long long x;
+        const char* end = quickInt(p, start, x);
+        if (end && x >= INT_MIN && x <= INT_MAX) {
+            inToken = size_t(start - inBuf);
+            p = end;
+            return int(x);
+        }
+    }
+    return int(readIntAt(p, INT_MIN, INT_MAX, "a[%lld]", i));
+}
+
 // Reads the n values into a new array, which grows as they arrive (it
 // doubles from initialRoom, which is at least 1 when n is).
 static int* readValues(int n)
 {
     size_t room = initialRoom(n, 2);
     int* a = newInts(room);
+    const char* p = inBuf + inPos;
     for (int i = 0; i < n; ++i) {
         if (size_t(i) == room) {
             room = std::min<size_t>(2 * room, size_t(n));
@@ -527,8 +590,9 @@ static int* readValues(int n)
             free(a);
             a = more;
         }
-        a[i] = int(readInt(INT_MIN, INT_MAX, "a[%lld]", i));
+        a[i] = readValue(p, i);
     }
+    inPos = size_t(p - inBuf);
     return a;
 }
 
@@ -560,16 +624,33 @@ static long long findPrevGreater(const int* a, size_t n, long long* links)
 
 // ---- The climbs ----
 
+// A stack of at most shortStack entries is bisected whole, with selects
+// instead of branches (as a random input's short root paths are: their
+// answers follow no pattern that a predictor could learn).
+static const size_t shortStack = 64;
+
 // The last index j < count with v[j] <= limit, where v[0] <= limit and v
-// does not decrease. It gallops from guess (1, 2, 4, ... entries on while the
-// test holds, or back while it fails), then bisects the last step:
-// neighbouring positions tend to stop at about the same node, so a good guess
-// costs a few reads.
+// does not decrease. A short stack is bisected whole; on a longer one it
+// gallops from guess (1, 2, 4, ... entries on while the test holds, or back
+// while it fails), then bisects the last step: neighbouring positions tend
+// to stop at about the same node, so a good guess costs a few reads.
+// (Branches there, not selects: the next search starts from this one's
+// answer, and a predicted branch lets it start before that is known.)
 static inline size_t lastWithin(const int* v, size_t count, long long limit, size_t guess)
 {
+    if (count <= shortStack) {
+        // at[0] passes, and the answer lies in at[0 .. len).
+        const int* at = v;
+        for (size_t len = count; len > 1;) {
+            size_t half = len / 2;
+            at = at[half] <= limit ? at + half : at;
+            len -= half;
+        }
+        return size_t(at - v);
+    }
+    if (guess >= count) guess = count - 1;
     // v[good] passes; bad is count or an index whose value fails.
     size_t good = 0, bad = count;
-    if (guess >= count) guess = count - 1;
     if (v[guess] <= limit) {
         good = guess;
         for (size_t step = 1; step < count - good; step *= 2) {
