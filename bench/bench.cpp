@@ -8,8 +8,10 @@
 // shape, and one at 1 for the floor.
 //
 // --cold adds, for each input, the worst and the median of coldRuns runs made
-// each right after another process has touched coldBytes of memory (as a
-// judge's machine often is when a submission starts). --against PROGRAM
+// each after another process has touched coldBytes of memory and a pause of
+// coldPause (as a judge's machine often is when a submission starts: other
+// programs have just used its memory, and a virtual machine has handed it
+// back to its host). --against PROGRAM
 // (one task only) runs PROGRAM, another build of that task's solver, in the
 // same rounds right after the solver, and adds its median, peak and ratio:
 // a paired comparison, both seeing the machine in the same state.
@@ -128,10 +130,13 @@ struct Result {
 };
 
 // The cold runs: coldRuns of them, each after a process that touches
-// coldBytes (a page at a time, then exits, leaving the memory it freed to be
-// made whole again).
+// coldBytes (a page at a time, then exits) and a pause of coldPause, in which
+// a virtual machine's kernel reports the freed memory to its host (Linux's
+// free page reporting waits 2 s), which takes it back: the next first touch
+// of it waits on the host.
 const int coldRuns = 10;
 const size_t coldBytes = size_t(3) << 30;
+const useconds_t coldPause = 2500000;
 
 // Touches bytes of fresh memory in a child process, which then exits. False
 // when the child could not be started or could not map the memory.
@@ -238,9 +243,11 @@ int main(int argc, char** argv)
 
     printf("| task | shape | size | input MB | median s | peak MiB | floor s | ratio |%s%s\n",
            against.empty() ? "" : " other s | other MiB | other ratio |",
-           cold ? " cold worst s | cold median s |" : "");
+           cold ? (against.empty() ? " cold worst s | cold median s |"
+                                   : " cold worst s | cold median s | other cold worst s | other cold median s |")
+                : "");
     printf("|---|---|---:|---:|---:|---:|---:|---:|%s%s\n", against.empty() ? "" : "---:|---:|---:|",
-           cold ? "---:|---:|" : "");
+           cold ? (against.empty() ? "---:|---:|" : "---:|---:|---:|---:|") : "");
     fflush(stdout);
     bool ok = true;
     std::vector<Result> results;
@@ -289,7 +296,7 @@ int main(int argc, char** argv)
         // of the faster way.
         std::vector<std::vector<std::string>> floorArgs = {{task}};
         if (task != "laugh") floorArgs.push_back({task, "wide"});
-        std::vector<double> solverTimes, otherTimes, coldTimes;
+        std::vector<double> solverTimes, otherTimes, coldTimes, otherColdTimes;
         std::vector<std::vector<double>> floorTimes(floorArgs.size());
         long peakKiB = 0, otherPeakKiB = 0;
         // One run of the solver (or of the other build) on the input; false
@@ -336,11 +343,15 @@ int main(int argc, char** argv)
         }
         long coldPeakKiB = 0;
         for (int r = 0; cold && r < coldRuns; r++) {
-            if (!touchMemory(coldBytes)) {
-                fprintf(stderr, "bench: cannot touch %zu bytes of memory for a cold run\n", coldBytes);
-                return 1;
+            for (int build = 0; build < (against.empty() ? 1 : 2); build++) {
+                if (!touchMemory(coldBytes)) {
+                    fprintf(stderr, "bench: cannot touch %zu bytes of memory for a cold run\n", coldBytes);
+                    return 1;
+                }
+                usleep(coldPause);
+                if (build == 0) runOnce(solver, coldTimes, coldPeakKiB);
+                else runOnce(against, otherColdTimes, coldPeakKiB);
             }
-            runOnce(solver, coldTimes, coldPeakKiB);
         }
         printf("| %s | %s | %lld | %.1f | %.4f | %.1f | %.4f %s | %.2f |", c.task.c_str(), c.shape.c_str(), c.size,
                megabytes, solverTime, peakKiB / 1024.0, floorTime, floorWay, solverTime / floorTime);
@@ -348,6 +359,9 @@ int main(int argc, char** argv)
             printf(" %.4f | %.1f | %.2f |", median(otherTimes), otherPeakKiB / 1024.0, median(otherTimes) / floorTime);
         if (cold)
             printf(" %.4f | %.4f |", *std::max_element(coldTimes.begin(), coldTimes.end()), median(coldTimes));
+        if (cold && !against.empty())
+            printf(" %.4f | %.4f |", *std::max_element(otherColdTimes.begin(), otherColdTimes.end()),
+                   median(otherColdTimes));
         printf("\n");
         fflush(stdout);
         results.push_back({&c, megabytes, solverTime, floorTime, peakKiB / 1024.0});

@@ -29,6 +29,7 @@
 #include <new>
 #include <utility>
 #if defined(__linux__)
+#include <ctime>
 #include <sys/mman.h>
 #endif
 
@@ -116,15 +117,32 @@
     return count * size;
 }
 
-// Room for bytes, not yet touched, released with free(); never null (throws
-// std::bad_alloc). On Linux room of roomHugeFrom bytes or more is whole huge
-// pages (2 MiB), aligned to one and advised as transparent huge pages before
-// it is first touched: its first touches then fault once per 2 MiB instead of
-// once per 4 KiB, and those faults were most of the run time of large inputs.
-// A huge page costs about as much to touch however little of it is used,
-// which pays from 128 KiB on (bench/README.md has the timings). Elsewhere, and
-// below that, plain malloc.
+// Room for bytes, released with free(); never null (throws std::bad_alloc).
+// On Linux room of roomHugeFrom bytes or more is whole huge pages (2 MiB),
+// aligned to one, advised as transparent huge pages and touched at once, a
+// huge page at a time: each is then one fault instead of 512 of 4 KiB, and
+// those faults were most of the run time of large inputs. A huge page costs
+// about as much to touch however little of it is used, which pays from 128
+// KiB on. But a huge page's first touch can wait long: on a machine that
+// hands freed memory back to its host (a virtual machine) or must compact
+// memory to make one, as when other programs have just used it, a run took
+// two to three times as long (bench/README.md has the timings). So each
+// first touch is timed, and the first that takes more than roomSlowTouchNs
+// ends the advice for the rest of this room and all later ones, which get
+// pages of 4 KiB as they are first used: the kernel takes those from the
+// small pieces of memory it has at hand. Elsewhere, and below roomHugeFrom,
+// plain malloc, not touched.
 [[maybe_unused]] static const size_t roomHugePage = size_t(2) << 20, roomHugeFrom = size_t(128) << 10;
+[[maybe_unused]] static const long long roomSlowTouchNs = 1000000; // a quick one takes 30 to 100 us
+[[maybe_unused]] static bool roomHugeAdvised = true;              // until a first touch was slow
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+static long long roomClockNs()
+{
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return (long long)now.tv_sec * 1000000000LL + now.tv_nsec;
+}
+#endif
 [[maybe_unused]] static void* newRoom(size_t bytes)
 {
     void* room = nullptr;
@@ -133,8 +151,17 @@
         if (bytes > SIZE_MAX - (roomHugePage - 1)) throw std::bad_alloc();
         size_t whole = (bytes + roomHugePage - 1) / roomHugePage * roomHugePage;
         room = aligned_alloc(roomHugePage, whole);
-        if (room) madvise(room, whole, MADV_HUGEPAGE);
         if (!room) throw std::bad_alloc();
+        char* at = static_cast<char*>(room);
+        if (roomHugeAdvised) madvise(room, whole, MADV_HUGEPAGE);
+        for (size_t page = 0; roomHugeAdvised && page < whole; page += roomHugePage) {
+            long long from = roomClockNs();
+            static_cast<volatile char*>(at)[page] = 0;
+            if (roomClockNs() - from > roomSlowTouchNs) {
+                roomHugeAdvised = false;
+                madvise(at + page + roomHugePage, whole - page - roomHugePage, MADV_NOHUGEPAGE);
+            }
+        }
         return room;
     }
 #endif
