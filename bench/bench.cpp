@@ -1,11 +1,12 @@
-// bench [--runs N] [--plot FILE] [--min-size N] [--max-size N] [--cold] [--against PROGRAM]
-// [task...]: generates the large inputs (cached in bench-inputs/ beside this
+// bench [--runs N] [--plot FILE] [--min-size N] [--max-size N] [--shape SHAPE]... [--cold]
+// [--against PROGRAM] [task...]: generates the large inputs (cached in bench-inputs/ beside this
 // program), runs every solver and the I/O floor on each of them in scratch
 // directories, and prints a table of median wall time, peak memory and the
 // ratio of the solver's time to the floor's. Also writes scaling.svg beside
 // this program (or FILE): against the size, log-log, each run's time over the
 // floor's time on the same input, and peak memory; one line per plotted
-// shape, and one at 1 for the floor.
+// shape, and one at 1 for the floor. --min-size, --max-size and --shape (the
+// table's shape column, as many as wanted) narrow the rows.
 //
 // --cold adds, for each input, the worst and the median of coldRuns runs made
 // each after another process has touched coldBytes of memory and a pause of
@@ -217,6 +218,7 @@ int main(int argc, char** argv)
     long long maxSize = -1, minSize = -1; // a quick look: only the sizes in between
     bool cold = false, usage = false;
     std::string against; // another build of the one task's solver, paired
+    std::vector<std::string> shapes; // only these shapes, when any are named
     for (int i = 1; i < argc && !usage; i++) {
         std::string arg = argv[i];
         if (arg == "--runs" && i + 1 < argc) runs = std::max(1, atoi(argv[++i]));
@@ -224,6 +226,7 @@ int main(int argc, char** argv)
         else if (arg == "--max-size" && i + 1 < argc) maxSize = atoll(argv[++i]);
         else if (arg == "--min-size" && i + 1 < argc) minSize = atoll(argv[++i]);
         else if (arg == "--cold") cold = true;
+        else if (arg == "--shape" && i + 1 < argc) shapes.push_back(argv[++i]);
         else if (arg == "--against" && i + 1 < argc) against = fs::absolute(argv[++i]).string();
         else if (programs.count(arg)) only.push_back(arg);
         else usage = true;
@@ -233,8 +236,8 @@ int main(int argc, char** argv)
         for (const TaskPrograms& p : taskPrograms) names += p.task + std::string("|");
         names += "seating_check";
         fprintf(stderr,
-                "usage: bench [--runs N] [--plot FILE] [--min-size N] [--max-size N] [--cold] "
-                "[--against PROGRAM] [%s ...] (--against: one task)\n",
+                "usage: bench [--runs N] [--plot FILE] [--min-size N] [--max-size N] [--shape SHAPE]... "
+                "[--cold] [--against PROGRAM] [%s ...] (--against: one task)\n",
                 names.c_str());
         return 2;
     }
@@ -254,6 +257,7 @@ int main(int argc, char** argv)
     for (const Case& c : cases) {
         if (!only.empty() && std::find(only.begin(), only.end(), c.task) == only.end()) continue;
         if ((maxSize >= 0 && c.size > maxSize) || (minSize >= 0 && c.size < minSize)) continue;
+        if (!shapes.empty() && std::find(shapes.begin(), shapes.end(), c.shape) == shapes.end()) continue;
         auto [solver, gen] = programs.at(c.task);
         // seating_check runs as "seating_check seating.in ANSWER ANSWER" on a
         // seating input (cached with seating's) and seating's answer to it

@@ -9,9 +9,9 @@
 // whole path to its root in the forest of nextNotSmaller links; the climb's
 // stop node is found on that stack by a gallop from the previous position's
 // stop, then a bisection (O(log) of how far the stop moved).
-// Memory: 12 bytes per position: the values (4 bytes each) and the links (8),
-// which the stack of the second pass reuses; 120 MB at n = 10^7, plus the
-// 1 MiB read buffer.
+// Memory: 16 bytes per position: the values (4 bytes each), the links to the
+// left (8, for their sums) and to the right (4), which the stack of the
+// second pass reuses; 160 MB at n = 10^7, plus the 1 MiB read buffer.
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -626,26 +626,33 @@ static int* readValues(int n)
 // ---- The links ----
 
 // links[i] = prevGreater[i] for every position i: the nearest earlier
-// position with a greater value (-1 if none). Returns baseCount, the sum of
-// i - prevGreater[i].
+// position with a greater value (-1 if none), and next[i] = nextNotSmaller[i]:
+// the nearest later position with a value not smaller (-1 if none). Returns
+// baseCount, the sum of i - prevGreater[i].
 //
 // Before position i, the positions whose value is greater than every value
 // after them up to i - 1 are the chain i - 1, prevGreater[i - 1],
 // prevGreater[prevGreater[i - 1]], ... (their values strictly increase along
-// it): i follows it past the values at most a[i], and the first greater one
-// is its own. A position that i passes lies between i and prevGreater[i], so
-// no later walk, which reaches i before it, meets it again: the walks take
-// O(n) steps in all. This is the monotonic stack, kept in the links.
-static long long findPrevGreater(const int* a, size_t n, long long* links)
+// it): i follows it past the values at most a[i], whose nextNotSmaller it is,
+// and the first greater one is its own prevGreater. A position that i passes
+// lies between i and prevGreater[i], so no later walk, which reaches i before
+// it, meets it again: the walks take O(n) steps in all. This is the monotonic
+// stack, kept in the links; what is left on it at the end has no later value
+// that is not smaller.
+static long long findLinks(const int* a, size_t n, long long* links, int* next)
 {
     long long baseCount = 0;
     for (size_t i = 0; i < n; i++) {
         int x = a[i];
         long long j = (long long)i - 1;
-        while (j >= 0 && a[j] <= x) j = links[j];
+        while (j >= 0 && a[j] <= x) {
+            next[j] = int(i);
+            j = links[j];
+        }
         links[i] = j;
         baseCount += (long long)i - j;
     }
+    for (long long j = (long long)n - 1; j >= 0; j = links[j]) next[j] = -1;
     return baseCount;
 }
 
@@ -666,6 +673,7 @@ static const size_t shortStack = 64;
 static inline size_t lastWithin(const int* v, size_t count, long long limit, size_t guess)
 {
     if (count <= shortStack) {
+        if (v[count - 1] <= limit) return count - 1; // up to the root, as often with a large K
         // at[0] passes, and the answer lies in at[0 .. len).
         const int* at = v;
         for (size_t len = count; len > 1;) {
@@ -705,43 +713,48 @@ static inline size_t lastWithin(const int* v, size_t count, long long limit, siz
     return good;
 }
 
-// Climbs every position i along its chain of nextNotSmaller links (the
-// nearest later position whose value is not smaller) as far as
+// Climbs every position i along its chain of nextNotSmaller links as far as
 // a[w] - a[i] + 1 <= K allows, exactly, in 64 bits, for K >= 1, and returns
 // the largest gain, at least 0. The gain of i sums i - prevGreater[u] over
-// the nodes u from i up to its stop node, the stop node excluded. links holds
-// prevGreater (findPrevGreater); a and links are used up.
+// the nodes u from i up to its stop node, the stop node excluded. links and
+// next hold prevGreater and nextNotSmaller (findLinks); all three arrays are
+// used up.
 //
-// The positions go from n - 1 down to 0 over a stack: each arriving position
-// first pops the entries of smaller value above it, then goes on top. The
-// entry below it is then its nextNotSmaller link (every position between the
-// two was popped by a value smaller than its own, or by one not smaller that
-// was popped in turn), and what lies below that entry has not changed since
-// the entry itself arrived: by induction the stack holds i's whole path to
-// its root, i on top, the root at the bottom. An entry keeps its node's value
-// and the sum of prevGreater over the nodes from the root up to it (sumPath).
-// The stack lives in a and links themselves, its bottom at n - 1 and its top
-// at n - count: position i's value and link are read before i's entry, at
-// n - count >= i, is written, and the cells above i are read no more.
+// The positions go from n - 1 down to 0 over a stack that holds, when i is
+// on top, i's whole path to its root: the parent right below i, the root at
+// the bottom. Each arriving position pops the entries above its parent (they
+// lie between the two, with smaller values), then goes on top; what lies
+// below its parent has not changed since the parent itself arrived, so by
+// induction the stack is the path. The parent's depth (its entries below it)
+// was kept in next[parent] when it arrived, so the pops are one step: the
+// stack's new size is that depth plus one, plus one for i (and when the
+// parent is i + 1, already on top, one more than before). An entry keeps its
+// node's value and the sum of prevGreater over the nodes from the root up to
+// it (sumPath). The stack lives in a and links themselves, its bottom at
+// n - 1 and its top at n - count: position i's value and link are read
+// before i's entry, at n - count >= i, is written, and the cells above i are
+// read no more.
 //
 // The values never decrease from a node to its root, so the nodes that pass
 // the test are those from the top down to the stop node (i itself passes, K
 // being at least 1): j entries below the top, found by lastWithin from the
 // previous position's stop node, if it is still on the stack. The gain is
 // j * i - (sumPath of i - sumPath of the stop node).
-static long long bestGainOf(int* a, long long* links, size_t n, int K)
+static long long bestGainOf(int* a, long long* links, int* next, size_t n, int K)
 {
     long long bestGain = 0;
-    size_t count = 0, stop = n; // stop: where the last climb stopped
+    size_t count = 0, stop = n; // entries below i; where the last climb stopped
     for (size_t i = n; i-- > 0;) {
         int x = a[i];
         long long prevGreater = links[i];
-        while (count > 0 && a[n - count] < x) count--;
+        int parent = next[i];
+        if (size_t(parent) == i + 1) count++; // a register, not a load: a long chain's usual case
+        else count = parent < 0 ? 0 : size_t(next[parent]) + 1;
+        next[i] = int(count);
         size_t top = n - 1 - count;
         a[top] = x;
         links[top] = (count > 0 ? links[top + 1] : 0) + prevGreater;
-        count++;
-        size_t j = lastWithin(a + top, count, (long long)x + K - 1, stop > top ? stop - top : 0);
+        size_t j = lastWithin(a + top, count + 1, (long long)x + K - 1, stop > top ? stop - top : 0);
         stop = top + j;
         bestGain = std::max(bestGain, (long long)j * (long long)i - (links[top] - links[stop]));
     }
@@ -757,10 +770,12 @@ int main()
         int* a = readValues(n);
 
         long long* links = newLongLongs(size_t(n));
-        long long baseCount = findPrevGreater(a, size_t(n), links);
+        int* next = newInts(size_t(n));
+        long long baseCount = findLinks(a, size_t(n), links, next);
         // K <= 0: a[w] - a[i] + 1 >= 1 > K for w = i and every ancestor, so
         // no climb takes a step.
-        long long bestGain = K > 0 ? bestGainOf(a, links, size_t(n), K) : 0;
+        long long bestGain = K > 0 ? bestGainOf(a, links, next, size_t(n), K) : 0;
+        free(next);
         free(links);
         free(a);
 

@@ -139,8 +139,8 @@ long long plainBestGain(const std::vector<int>& a, int K)
 // depths jump: rising runs of small or large steps, plateaus, dips of every
 // depth (which pop part of the stack), sometimes moved to an end of the
 // 32-bit range; K from 1 (single steps at most) to beyond every difference
-// (every climb to its root). findPrevGreater, then the climbs, as main runs
-// them, against plainBestGain.
+// (every climb to its root). findLinks, then the climbs, as main runs them:
+// the links against scans, the gain against plainBestGain.
 TEST(PelmoraClimbs, BestGainAsAWalkUpTheLinks)
 {
     Rng rng(2028);
@@ -172,10 +172,17 @@ TEST(PelmoraClimbs, BestGainAsAWalkUpTheLinks)
             for (int& x : a) x = int(x + shift + (rng.chance(1, 2) ? 0 : (long long)UINT32_MAX - (greatest - least)));
         }
         int K = rng.chance(1, 6) ? 1 : rng.chance(1, 6) ? INT_MAX : int(rng.between(1, rng.between(2, 1000000)));
-        std::vector<int> values = a;
+        std::vector<int> values = a, next(a.size());
         std::vector<long long> links(a.size());
-        findPrevGreater(values.data(), a.size(), links.data());
-        ASSERT_EQ(bestGainOf(values.data(), links.data(), a.size(), K), plainBestGain(a, K))
+        findLinks(values.data(), a.size(), links.data(), next.data());
+        for (int i = 0; i < n; i++) {
+            int later = i + 1, earlier = i - 1;
+            while (later < n && a[size_t(later)] < a[size_t(i)]) later++;
+            while (earlier >= 0 && a[size_t(earlier)] <= a[size_t(i)]) earlier--;
+            ASSERT_EQ(next[size_t(i)], later < n ? later : -1) << "round " << round << ", position " << i;
+            ASSERT_EQ(links[size_t(i)], earlier) << "round " << round << ", position " << i;
+        }
+        ASSERT_EQ(bestGainOf(values.data(), links.data(), next.data(), a.size(), K), plainBestGain(a, K))
             << "round " << round << ": n " << n << ", K " << K;
     }
 }
