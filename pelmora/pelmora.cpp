@@ -4,11 +4,12 @@
 // a[w] - a[i] + 1 <= K (nothing is subtracted when no gain is positive).
 // Input pelmora.in: n, K, then a[0] .. a[n-1]. Output pelmora.out: one number.
 // Time O(n log n), O(n) but for the searches: one pass from the left with a
-// monotonic stack for each position's nearest earlier greater value (and the
-// count), then one from the right whose stack holds, at each position, its
-// whole path to its root in the forest of nextNotSmaller links; the climb's
-// stop node is found on that stack by a gallop from the previous position's
-// stop, then a bisection (O(log) of how far the stop moved).
+// monotonic stack for each position's links (its nearest earlier greater and
+// nearest later not smaller value) and the count, then one from the right
+// whose stack holds, at each position, its whole path to its root in the
+// forest of nextNotSmaller links; the climb's stop node is found on that
+// stack by a gallop from the previous position's stop, then a bisection
+// (O(log) of how far the stop moved; a short stack is bisected whole).
 // Memory: 16 bytes per position: the values (4 bytes each), the links to the
 // left (8, for their sums) and to the right (4), which the stack of the
 // second pass reuses; 160 MB at n = 10^7, plus the 1 MiB read buffer.
