@@ -130,4 +130,27 @@ TEST(Bits, ArraySizesDoNotWrap)
     free(room);
 }
 
+// Large rooms, on huge pages (each touched at once) and, once a first touch
+// was slow, on small pages: whole and writable either way, and on Linux
+// aligned to a huge page. Which way a run takes depends on how fast the
+// machine's memory is, so each way is forced here.
+TEST(Bits, LargeRoomsEitherWay)
+{
+    const size_t sizes[] = {builtin::roomHugeFrom, builtin::roomHugePage, 3 * builtin::roomHugePage + 5};
+    for (bool advised : {true, false}) {
+        for (size_t bytes : sizes) {
+            builtin::roomHugeAdvised = advised;
+            char* room = static_cast<char*>(builtin::newRoom(bytes));
+            ASSERT_NE(room, nullptr);
+#if defined(__linux__)
+            EXPECT_EQ(reinterpret_cast<uintptr_t>(room) % builtin::roomHugePage, 0u) << bytes << " bytes";
+#endif
+            memset(room, 7, bytes);
+            EXPECT_EQ(room[0] + room[bytes - 1], 14) << bytes << " bytes";
+            free(room);
+        }
+    }
+    builtin::roomHugeAdvised = true;
+}
+
 } // namespace
