@@ -1,10 +1,21 @@
-// bench [--runs N] [--plot FILE] [--max-size N] [task...]: generates the large inputs (cached
-// in bench-inputs/ beside this program), runs every solver and the I/O floor on
-// each of them in scratch directories, and prints a table of median wall time,
-// peak memory and the ratio of the solver's time to the floor's. Also writes
-// scaling.svg beside this program (or FILE): against the size, log-log, each
-// run's time over the floor's time on the same input, and peak memory; one
-// line per plotted shape, and one at 1 for the floor.
+// bench [--runs N] [--plot FILE] [--min-size N] [--max-size N] [--shape SHAPE]... [--cold]
+// [--against PROGRAM] [task...]: generates the large inputs (cached in bench-inputs/ beside this
+// program), runs every solver and the I/O floor on each of them in scratch
+// directories, and prints a table of median wall time, peak memory and the
+// ratio of the solver's time to the floor's. Also writes scaling.svg beside
+// this program (or FILE): against the size, log-log, each run's time over the
+// floor's time on the same input, and peak memory; one line per plotted
+// shape, and one at 1 for the floor. --min-size, --max-size and --shape (the
+// table's shape column, as many as wanted) narrow the rows.
+//
+// --cold adds, for each input, the worst and the median of coldRuns runs made
+// each after another process has touched coldBytes of memory and a pause of
+// coldPause (as a judge's machine often is when a submission starts: other
+// programs have just used its memory, and a virtual machine has handed it
+// back to its host). --against PROGRAM
+// (one task only) runs PROGRAM, another build of that task's solver, in the
+// same rounds right after the solver, and adds its median, peak and ratio:
+// a paired comparison, both seeing the machine in the same state.
 #include "plot.h"
 #include "testsupport/programs.h"
 #include "testsupport/run.h"
@@ -19,6 +30,9 @@
 #include <malloc.h>
 #include <map>
 #include <string>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -46,6 +60,10 @@ const std::vector<Case> cases = {
     {"pelmora", "nondecreasing", 4000000, "nondecreasing 4000000", true},
     {"pelmora", "nondecreasing", 10000000, "nondecreasing 10000000", true},
     {"pelmora", "decreasing", 1000000, "decreasing 1000000", false},
+    // A few long chains: every climb runs to its root (K large), or takes
+    // one step at most (K small).
+    {"pelmora", "4 chains, K large", 10000000, "chains-root 10000000", false},
+    {"pelmora", "4 chains, K small", 10000000, "chains-step 10000000", false},
     {"pencils", "k=n/2", 100000, "half 100000", true},
     {"pencils", "k=n/2", 300000, "half 300000", true},
     {"pencils", "k=n/2", 1000000, "half 1000000", true},
@@ -112,6 +130,33 @@ struct Result {
     double megabytes, solverTime, floorTime, peakMiB;
 };
 
+// The cold runs: coldRuns of them, each after a process that touches
+// coldBytes (a page at a time, then exits) and a pause of coldPause, in which
+// a virtual machine's kernel reports the freed memory to its host (Linux's
+// free page reporting waits 2 s), which takes it back: the next first touch
+// of it waits on the host.
+const int coldRuns = 10;
+const size_t coldBytes = size_t(3) << 30;
+const useconds_t coldPause = 2500000;
+
+// Touches bytes of fresh memory in a child process, which then exits. False
+// when the child could not be started or could not map the memory.
+bool touchMemory(size_t bytes)
+{
+    fflush(stdout);
+    pid_t child = fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        void* room = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (room == MAP_FAILED) _exit(1);
+        volatile char* p = static_cast<char*>(room);
+        for (size_t at = 0; at < bytes; at += 4096) p[at] = 1;
+        _exit(0);
+    }
+    int status = 0;
+    return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 // The program and the generator of each row's task: every registered task's,
 // and seating_check with seating's generator.
 const std::map<std::string, std::pair<std::string, std::string>> programs = [] {
@@ -170,32 +215,49 @@ int main(int argc, char** argv)
     int runs = 5;
     std::vector<std::string> only;
     fs::path plotPath = fs::path(argv[0]).parent_path() / "scaling.svg";
-    long long maxSize = -1; // a quick look: only the sizes up to this one
-    for (int i = 1; i < argc; i++) {
+    long long maxSize = -1, minSize = -1; // a quick look: only the sizes in between
+    bool cold = false, usage = false;
+    std::string against; // another build of the one task's solver, paired
+    std::vector<std::string> shapes; // only these shapes, when any are named
+    for (int i = 1; i < argc && !usage; i++) {
         std::string arg = argv[i];
         if (arg == "--runs" && i + 1 < argc) runs = std::max(1, atoi(argv[++i]));
         else if (arg == "--plot" && i + 1 < argc) plotPath = argv[++i];
         else if (arg == "--max-size" && i + 1 < argc) maxSize = atoll(argv[++i]);
+        else if (arg == "--min-size" && i + 1 < argc) minSize = atoll(argv[++i]);
+        else if (arg == "--cold") cold = true;
+        else if (arg == "--shape" && i + 1 < argc) shapes.push_back(argv[++i]);
+        else if (arg == "--against" && i + 1 < argc) against = fs::absolute(argv[++i]).string();
         else if (programs.count(arg)) only.push_back(arg);
-        else {
-            std::string names;
-            for (const TaskPrograms& p : taskPrograms) names += p.task + std::string("|");
-            names += "seating_check";
-            fprintf(stderr, "usage: bench [--runs N] [--plot FILE] [--max-size N] [%s ...]\n", names.c_str());
-            return 2;
-        }
+        else usage = true;
+    }
+    if (usage || (!against.empty() && only.size() != 1)) {
+        std::string names;
+        for (const TaskPrograms& p : taskPrograms) names += p.task + std::string("|");
+        names += "seating_check";
+        fprintf(stderr,
+                "usage: bench [--runs N] [--plot FILE] [--min-size N] [--max-size N] [--shape SHAPE]... "
+                "[--cold] [--against PROGRAM] [%s ...] (--against: one task)\n",
+                names.c_str());
+        return 2;
     }
     fs::path inputs = fs::path(argv[0]).parent_path() / "bench-inputs";
     fs::create_directories(inputs);
 
-    printf("| task | shape | size | input MB | median s | peak MiB | floor s | ratio |\n");
-    printf("|---|---|---:|---:|---:|---:|---:|---:|\n");
+    printf("| task | shape | size | input MB | median s | peak MiB | floor s | ratio |%s%s\n",
+           against.empty() ? "" : " other s | other MiB | other ratio |",
+           cold ? (against.empty() ? " cold worst s | cold median s |"
+                                   : " cold worst s | cold median s | other cold worst s | other cold median s |")
+                : "");
+    printf("|---|---|---:|---:|---:|---:|---:|---:|%s%s\n", against.empty() ? "" : "---:|---:|---:|",
+           cold ? (against.empty() ? "---:|---:|" : "---:|---:|---:|---:|") : "");
     fflush(stdout);
     bool ok = true;
     std::vector<Result> results;
     for (const Case& c : cases) {
         if (!only.empty() && std::find(only.begin(), only.end(), c.task) == only.end()) continue;
-        if (maxSize >= 0 && c.size > maxSize) continue;
+        if ((maxSize >= 0 && c.size > maxSize) || (minSize >= 0 && c.size < minSize)) continue;
+        if (!shapes.empty() && std::find(shapes.begin(), shapes.end(), c.shape) == shapes.end()) continue;
         auto [solver, gen] = programs.at(c.task);
         // seating_check runs as "seating_check seating.in ANSWER ANSWER" on a
         // seating input (cached with seating's) and seating's answer to it
@@ -238,23 +300,30 @@ int main(int argc, char** argv)
         // of the faster way.
         std::vector<std::vector<std::string>> floorArgs = {{task}};
         if (task != "laugh") floorArgs.push_back({task, "wide"});
-        std::vector<double> solverTimes;
+        std::vector<double> solverTimes, otherTimes, coldTimes, otherColdTimes;
         std::vector<std::vector<double>> floorTimes(floorArgs.size());
-        long peakKiB = 0;
+        long peakKiB = 0, otherPeakKiB = 0;
+        // One run of the solver (or of the other build) on the input; false
+        // when it fails.
+        auto runOnce = [&](const std::string& exe, std::vector<double>& times, long& peak) {
+            RunResult s = checker ? runSolverOnFile(exe, task, input.string(),
+                                                    {task + ".in", answer.string(), answer.string()})
+                                  : runSolverOnFile(exe, task, input.string());
+            if (s.exitCode != 0) {
+                fprintf(stderr, "bench: %s %s (%s): %s\n", c.task.c_str(), c.gen.c_str(), exe.c_str(),
+                        s.describe().c_str());
+                ok = false;
+            }
+            times.push_back(s.seconds);
+            peak = std::max(peak, s.maxRssKiB);
+        };
         for (const auto& args : floorArgs) { // warm the page cache
             runSolverOnFile(FLOOR, task, input.string(), args);
             if (checker) runSolverOnFile(FLOOR, task, answer.string(), args);
         }
         for (int r = 0; r < runs; r++) {
-            RunResult s = checker ? runSolverOnFile(solver, task, input.string(),
-                                                    {task + ".in", answer.string(), answer.string()})
-                                  : runSolverOnFile(solver, task, input.string());
-            if (s.exitCode != 0) {
-                fprintf(stderr, "bench: %s %s: %s\n", c.task.c_str(), c.gen.c_str(), s.describe().c_str());
-                ok = false;
-            }
-            solverTimes.push_back(s.seconds);
-            peakKiB = std::max(peakKiB, s.maxRssKiB);
+            runOnce(solver, solverTimes, peakKiB);
+            if (!against.empty()) runOnce(against, otherTimes, otherPeakKiB);
             for (size_t way = 0; way < floorArgs.size(); way++) {
                 RunResult f = runSolverOnFile(FLOOR, task, input.string(), floorArgs[way]);
                 double floorSeconds = f.seconds;
@@ -276,8 +345,28 @@ int main(int argc, char** argv)
             floorTime = median(floorTimes[1]);
             floorWay = "8-digit";
         }
-        printf("| %s | %s | %lld | %.1f | %.4f | %.1f | %.4f %s | %.2f |\n", c.task.c_str(), c.shape.c_str(), c.size,
+        long coldPeakKiB = 0;
+        for (int r = 0; cold && r < coldRuns; r++) {
+            for (int build = 0; build < (against.empty() ? 1 : 2); build++) {
+                if (!touchMemory(coldBytes)) {
+                    fprintf(stderr, "bench: cannot touch %zu bytes of memory for a cold run\n", coldBytes);
+                    return 1;
+                }
+                usleep(coldPause);
+                if (build == 0) runOnce(solver, coldTimes, coldPeakKiB);
+                else runOnce(against, otherColdTimes, coldPeakKiB);
+            }
+        }
+        printf("| %s | %s | %lld | %.1f | %.4f | %.1f | %.4f %s | %.2f |", c.task.c_str(), c.shape.c_str(), c.size,
                megabytes, solverTime, peakKiB / 1024.0, floorTime, floorWay, solverTime / floorTime);
+        if (!against.empty())
+            printf(" %.4f | %.1f | %.2f |", median(otherTimes), otherPeakKiB / 1024.0, median(otherTimes) / floorTime);
+        if (cold)
+            printf(" %.4f | %.4f |", *std::max_element(coldTimes.begin(), coldTimes.end()), median(coldTimes));
+        if (cold && !against.empty())
+            printf(" %.4f | %.4f |", *std::max_element(otherColdTimes.begin(), otherColdTimes.end()),
+                   median(otherColdTimes));
+        printf("\n");
         fflush(stdout);
         results.push_back({&c, megabytes, solverTime, floorTime, peakKiB / 1024.0});
     }

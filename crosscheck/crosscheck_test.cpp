@@ -7,7 +7,7 @@
 //   exactly as the Linux build does.
 // - Linux32: g++ -m32 -static as C++17 and C++20, run under qemu-i386, answers
 //   exactly as the Linux build does, on the table and (the C++17 build) on the
-//   differential test's first inputs; pelmora's portable and AVX2 climbs too.
+//   differential test's first inputs.
 // - Windows: MinGW-w64 g++ for 64-bit Windows, run under wine, all the cases of
 //   one task in one wine process; its task files are text streams, so its
 //   answer is the Linux answer with every line end written as CR LF, and its
@@ -286,9 +286,7 @@ bool canBuild(const std::string& compiler, const std::string& flags, const fs::p
 
 // 32-bit x86 Linux, as C++17 and C++20, run under qemu-i386 (this machine's
 // kernel may not run 32-bit programs itself): the table on both, a sample of
-// the differential test's inputs on the C++17 build. pelmora's usual builds
-// run its portable climbs there (their probe finds qemu's gathers wrong),
-// and a build that skips the probe its AVX2 ones, on the same sample.
+// the differential test's inputs on the C++17 build.
 TEST_P(Cross, Linux32)
 {
     const std::string task = GetParam();
@@ -304,14 +302,6 @@ TEST_P(Cross, Linux32)
     const int sample = 100;
     std::vector<OtherBuild> builds = {{"g++ -m32 -std=c++17", gcc, "-std=c++17 " + flags, qemu, sample},
                                       {"g++ -m32 -std=c++20", gcc, "-std=c++20 " + flags, qemu}};
-    if (task == "pelmora") {
-        // Under qemu-i386 the builds above take the portable climbs: their
-        // probe finds that qemu reads a gather whose index is in ymm4 wrongly.
-        // The AVX2 climbs run in a build that keeps every gather index out
-        // of ymm4 and skips the probe.
-        builds.push_back({"g++ -m32 -std=c++17 -ffixed-xmm4 -DPELMORA_UNPROBED_GATHERS", gcc,
-                          "-std=c++17 -ffixed-xmm4 -DPELMORA_UNPROBED_GATHERS " + flags, qemu, sample});
-    }
     checkBuilds(task, builds, dir);
 }
 

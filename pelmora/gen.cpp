@@ -29,7 +29,7 @@ static void usage(const char* why)
     fprintf(stderr,
             "pelmora_gen: %s\n"
             "usage: pelmora_gen <seed>\n"
-            "       pelmora_gen <seed> random|random9|ties|nondecreasing|decreasing <n>\n"
+            "       pelmora_gen <seed> random|random9|ties|nondecreasing|decreasing|chains-root|chains-step <n>\n"
             "       pelmora_gen <seed> full|wide|digits|equal|up|upties|down|walk|extremes|mountains|span <n> <K>\n"
             "       pelmora_gen <seed> values <K> <a>...\n",
             why);

@@ -24,23 +24,19 @@ inline int pelmoraValue(Rng& rng, int spread)
     }
 }
 
-// The solver's climbs take PELMORA_LANES positions at a time (its `lanes`;
-// pelmora/CMakeLists.txt reads it from the source).
-#ifndef PELMORA_LANES
-#error "PELMORA_LANES: the lane count of pelmora.cpp"
-#endif
+// The group size of laneGroupsPelmoraCase: the shape of its cases (lengths
+// around multiples of it), not a constant of the solver.
+static const int pelmoraGroup = 16;
 
-// A case of several lane groups: n up to six and a half groups (about 100 at
-// 16 lanes), half the time a whole number of groups or one or two either
-// way, so that the climbs of later groups, and a last group that is not
-// full, are compared with the brute force. Shapes: plateaus of
+// A longer case: n up to six and a half groups of pelmoraGroup (about 100),
+// half the time a whole number of groups or one or two either way. Shapes: plateaus of
 // equal values, one long non-decreasing chain (as deep as the sequence) with
 // a dip now and then, few distinct values (ties everywhere), or anything in a
 // spread; sometimes moved to an end of the 32-bit range. K mostly within the
 // values' range, so that climbs stop part way up their chains.
 inline PelmoraCase laneGroupsPelmoraCase(Rng& rng)
 {
-    const int lanes = PELMORA_LANES;
+    const int lanes = pelmoraGroup;
     PelmoraCase c;
     int n = rng.chance(1, 2) ? int(rng.between(1, 6)) * lanes + int(rng.between(-2, 2))
                              : int(rng.between(lanes + 1, 6 * lanes + lanes / 2));
@@ -124,6 +120,11 @@ inline std::string pelmoraInput(const PelmoraCase& c, Rng& rng)
 //   ties:          values in [0, 99] (many equal values), K = 10
 //   nondecreasing: one chain of n nodes, steps of 0 .. 100, K = 10^5
 //   decreasing:    strictly decreasing, every position a root, K = 10^9
+//   chains-root:   four chains of n/4 nodes side by side (each above the
+//                  next), steps of 0 .. 3, K = 2^31 - 1: every climb runs
+//                  to its chain's root
+//   chains-step:   the same with steps of 1 or 2 and K = 2: a climb takes
+//                  one step (to a parent one above it) or none
 inline bool largePelmoraCase(Rng& rng, const std::string& shape, int n, PelmoraCase& c)
 {
     c.a.resize(size_t(n));
@@ -146,6 +147,21 @@ inline bool largePelmoraCase(Rng& rng, const std::string& shape, int n, PelmoraC
     } else if (shape == "decreasing") {
         c.K = 1000000000;
         for (int i = 0; i < n; i++) c.a[i] = INT_MAX - i;
+    } else if (shape == "chains-root" || shape == "chains-step") {
+        bool root = shape == "chains-root";
+        c.K = root ? INT_MAX : 2;
+        const int chains = 4;
+        // From the right: each chain starts above the largest value of the
+        // one after it, so no link leaves a chain.
+        long long v = -1000000000;
+        for (int chain = chains - 1; chain >= 0; chain--) {
+            int first = int((long long)n * chain / chains), last = int((long long)n * (chain + 1) / chains);
+            for (int i = first; i < last; i++) {
+                c.a[size_t(i)] = int(std::min<long long>(v, INT_MAX));
+                v += root ? rng.between(0, 3) : rng.between(1, 2);
+            }
+            v += 1; // the next chain, to the left, starts above this one's last value
+        }
     } else {
         return false;
     }

@@ -3,15 +3,18 @@
 // position earns by climbing its chain of nextNotSmaller links while
 // a[w] - a[i] + 1 <= K (nothing is subtracted when no gain is positive).
 // Input pelmora.in: n, K, then a[0] .. a[n-1]. Output pelmora.out: one number.
-// Time O(n log n): the links in one pass of a monotonic stack (O(n): each
-// position is pushed and popped once), a walk of the link forest, and binary
-// lifting for the climbs, which gallop, then bisect, over its rows.
-// Memory: one table of floor(log2 n) + 1 rows of n ints for the lifting (20
-// rows at n = 10^6, 30 at most), of which only row 0 and the rows that some
-// climb reaches are filled and touched (13 of the 24 rows for 10^7
-// non-decreasing values, 6 of 20 for 10^6 random ones), plus seven ints per
-// position for the other arrays and one for the links' stack, freed before
-// the table is made: at most about 105 MB at n = 10^6.
+// Time O(n log n), O(n) but for the searches: one pass from the left with a
+// monotonic stack for each position's links (its nearest earlier greater and
+// nearest later not smaller value) and the count, then one from the right
+// whose stack holds, at each position, its whole path to its root in the
+// forest of nextNotSmaller links; the climb's stop node is found on that
+// stack by a gallop from the previous position's stop, then a bisection
+// (O(log) of how far the stop moved; a short stack is bisected whole).
+// Memory: 16 bytes per position: the values (4 bytes each), the links to the
+// left (8, for their sums) and to the right (4), which the stack of the
+// second pass reuses; 160 MB at n = 10^7, plus the 1 MiB read buffer.
+// The file: the shared blocks input and helpers (the same in every file that
+// carries them) come first; pelmora's own code begins at "// ---- Memory ----".
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -26,25 +29,14 @@
 #include <sys/mman.h>
 #endif
 
-// On x86 with GCC or Clang the climbs also come in AVX2, taken at run time
-// when the processor has it (and its gathers work: avx2Works); the portable
-// climbs are the reference, and the only ones elsewhere or with
-// -DPELMORA_PORTABLE. Not on Windows, where GCC cannot keep the stack aligned
-// for the 32-byte vectors it spills (GCC bug 54412).
-#if (defined(__GNUC__) || defined(__clang__)) && (defined(__x86_64__) || defined(__i386__)) && \
-    !defined(_WIN32) && !defined(PELMORA_PORTABLE)
-#define PELMORA_AVX2 1
-#include <immintrin.h>
-#endif
-
 static const char* const taskName = "pelmora";
 static const char* const inName = "pelmora.in";
 static const char* const outName = "pelmora.out";
 
-// Thirty table rows serve every climb shorter than 2^30 positions, which
-// bounds n.
-static const int maxRows = 30;
-static const long long maxN = (1LL << maxRows) - 1;
+// n < 2^30: every position and stack depth is an int, and a sum of
+// prevGreater over a root path (below n^2 < 2^60) and every gain fit in 64
+// bits.
+static const long long maxN = (1LL << 30) - 1;
 
 // ---- input: the same in every solver ----
 // The task files, and whitespace-separated tokens read once, front to back,
@@ -556,14 +548,76 @@ struct RoomAllocator {
 
 // ---- Memory ----
 // Every array comes from newRoom, its size through bytesFor: a size that
-// wrapped around a 32-bit size_t (the table's rows * n ints do from about
-// 4.1e7 values on) would allocate a short array, which the program would then
-// write past. Such a size fails as any other allocation does.
+// wrapped around a 32-bit size_t (n long longs do from 2^29 values on) would
+// allocate a short array, which the program would then write past. Such a
+// size fails as any other allocation does.
 
 static int* newInts(size_t count) { return static_cast<int*>(newRoom(bytesFor(count, sizeof(int)))); }
 static long long* newLongLongs(size_t count)
 {
     return static_cast<long long*>(newRoom(bytesFor(count, sizeof(long long))));
+}
+
+// The usual value at p, parsed eight digits at a time: blanks, an optional
+// '-', 1 to 15 digits, then a blank. Sets value and start (the token's first
+// byte) and returns the byte after its digits; nullptr for anything else,
+// which readIntAt then parses or reports. Little-endian machines only.
+//
+// The loads: q, the first digit, is at most the stop byte inBuf[inLen], so
+// eight bytes from q stay inside inBuf; eight more are loaded only when all
+// of the first eight are digits, so q + 8 is at most inLen too. Bytes after
+// the first non-digit (the stop byte, or stale bytes behind it) are ignored.
+//
+// The bytes of x = text ^ '0' that are not digits get bit 7 in
+// ((x + 0x76) | x) & 0x80, byte by byte: a byte b in 0..0x7f gets it in
+// b + 0x76 just when b >= 10, one of 0x80 or more has it already; a byte of
+// 0x8a or more carries 1 into the next byte up, which is then flagged when it
+// is 9, never cleared, and the carrying byte is flagged itself: the lowest
+// flag is exact.
+static inline const char* quickInt(const char* p, const char*& start, long long& value)
+{
+    static const uint64_t pow10[8] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+    const uint64_t zeroDigits = 0x3030303030303030ull;
+    auto nonDigits = [](uint64_t x) { return ((x + 0x7676767676767676ull) | x) & 0x8080808080808080ull; };
+
+    const char* s = p;
+    while (isBlank((unsigned char)*s)) s++;
+    uint64_t negative = *s == '-';
+    const char* q = s + negative;
+    uint64_t x = load8(q) ^ zeroDigits;
+    uint64_t flags = nonDigits(x);
+    unsigned digits = flags ? unsigned(countTrailingZeros(flags)) / 8 : 8;
+    if (digits == 0) return nullptr;
+    uint64_t magnitude = joinDigits(x << (64 - 8 * digits)); // the digits moved up, zeros before them
+    if (digits == 8) {
+        x = load8(q + 8) ^ zeroDigits;
+        flags = nonDigits(x);
+        if (!flags) return nullptr;
+        unsigned more = unsigned(countTrailingZeros(flags)) / 8; // 0 to 7
+        magnitude = magnitude * pow10[more] + joinDigits(x << (56 - 8 * more) << 8);
+        digits += more;
+    }
+    if (!isBlank((unsigned char)q[digits])) return nullptr;
+    value = (long long)((magnitude ^ (0 - negative)) + negative); // negated without a branch
+    start = s;
+    return q + digits;
+}
+
+// a[i] from p on, through quickInt on a little-endian machine, else (and for
+// every token quickInt leaves) readIntAt.
+static inline int readValue(const char*& p, int i)
+{
+    if (littleEndian()) {
+        const char* start;
+        long long x;
+        const char* end = quickInt(p, start, x);
+        if (end && x >= INT_MIN && x <= INT_MAX) {
+            inToken = size_t(start - inBuf);
+            p = end;
+            return int(x);
+        }
+    }
+    return int(readIntAt(p, INT_MIN, INT_MAX, "a[%lld]", i));
 }
 
 // Reads the n values into a new array, which grows as they arrive (it
@@ -572,6 +626,7 @@ static int* readValues(int n)
 {
     size_t capacity = initialCount(n, 2);
     int* a = newInts(capacity);
+    const char* p = inBuf + inPos;
     for (int i = 0; i < n; ++i) {
         if (size_t(i) == capacity) {
             capacity = std::min<size_t>(2 * capacity, size_t(n));
@@ -580,374 +635,167 @@ static int* readValues(int n)
             free(a);
             a = more;
         }
-        a[i] = int(readInt(INT_MIN, INT_MAX, "a[%lld]", i));
+        a[i] = readValue(p, i);
     }
+    inPos = size_t(p - inBuf);
     return a;
 }
 
 // ---- The links ----
 
-// For every position i: nextNotSmaller[i], the nearest later position with a
-// value not smaller than a[i] (-1 if none), and prevGreater[i], the nearest
-// earlier position with a greater value (-1 if none). Returns baseCount, the
-// sum of i - prevGreater[i].
+// links[i] = prevGreater[i] for every position i: the nearest earlier
+// position with a greater value (-1 if none), and next[i] = nextNotSmaller[i]:
+// the nearest later position with a value not smaller (-1 if none). Returns
+// baseCount, the sum of i - prevGreater[i].
 //
-// One pass from left to right over a monotonic stack. Before position i the
-// stack holds, from the bottom up, the earlier positions whose link to the
-// right is still unknown, that is whose value is greater than every value
-// after them so far; their values strictly decrease. i pops those whose value
-// is at most a[i] (i is their nearest later position not smaller); the one
-// left on top, if any, is greater than a[i] and every position between it and
-// i was popped by a value at most a[i], so it is i's nearest earlier greater
-// value. Then i goes on the stack. Each position is pushed and popped once, and
-// those still on the stack at the end have no link to the right. The stack
-// has room for n positions: a strictly decreasing input keeps every one.
-static long long findLinks(const int* a, size_t n, int* stack, int* nextNotSmaller, int* prevGreater)
+// Before position i, the positions whose value is greater than every value
+// after them up to i - 1 are the chain i - 1, prevGreater[i - 1],
+// prevGreater[prevGreater[i - 1]], ... (their values strictly increase along
+// it): i follows it past the values at most a[i], whose nextNotSmaller it is,
+// and the first greater one is its own prevGreater. A position that i passes
+// lies between i and prevGreater[i], so no later walk, which reaches i before
+// it, meets it again: the walks take O(n) steps in all. This is the monotonic
+// stack, kept in the links; what is left on it at the end has no later value
+// that is not smaller.
+static long long findLinks(const int* a, size_t n, long long* links, int* next)
 {
     long long baseCount = 0;
-    size_t depth = 0;
     for (size_t i = 0; i < n; i++) {
         int x = a[i];
-        while (depth > 0 && a[stack[depth - 1]] <= x) nextNotSmaller[stack[--depth]] = int(i);
-        int before = depth > 0 ? stack[depth - 1] : -1;
-        prevGreater[i] = before;
-        baseCount += (long long)i - before;
-        stack[depth++] = int(i);
+        long long j = (long long)i - 1;
+        while (j >= 0 && a[j] <= x) {
+            next[j] = int(i);
+            j = links[j];
+        }
+        links[i] = j;
+        baseCount += (long long)i - j;
     }
-    while (depth > 0) nextNotSmaller[stack[--depth]] = -1;
+    for (long long j = (long long)n - 1; j >= 0; j = links[j]) next[j] = -1;
     return baseCount;
 }
 
-// ---- The table: rows of n ints for the lifting (jump) ----
+// ---- The climbs ----
 
-// floor(log2 k) for k >= 1.
-static inline int floorLog(size_t k) { return int(bitWidth(k)) - 1; }
+// A stack of at most shortStack entries is bisected whole, with selects
+// instead of branches (as a random input's short root paths are: their
+// answers follow no pattern that a predictor could learn).
+static const size_t shortStack = 64;
 
-// The table has rows 0 .. floorLog(n): no tree is taller than n nodes, so no
-// climb needs a higher row. Row 0 is filled at once, and a higher row from the
-// one below it when a climb first reaches it (rowOf): a row that none reaches
-// is neither computed nor touched.
-
-// ---- The forest of nextNotSmaller links ----
-
-// length[v]: depth of v in the forest (a root has depth 1); sumPath[v]: the sum
-// of prevGreater over the path from v's root down to v, both ends included;
-// root[v]: v's root.
-static int* length = nullptr;
-static long long* sumPath = nullptr;
-static int* root = nullptr;
-
-// Walks the forest whose parents jump row 0 holds (a root points to itself).
-// A parent always lies to the right of its child, so going from n - 1 down to
-// 0 meets every parent before its children: each node takes its values from
-// its parent, with no recursion and no child lists (the forest needs no graph
-// of its own, and a chain of n nodes needs no deep stack).
-static void walkForest(const int* jump, const int* prevGreater, size_t n)
+// The last index j < count with v[j] <= limit, where v[0] <= limit and v
+// does not decrease. A short stack is bisected whole; on a longer one it
+// gallops from guess (1, 2, 4, ... entries on while the test holds, or back
+// while it fails), then bisects the last step: neighbouring positions tend
+// to stop at about the same node, so a good guess costs a few reads.
+// (Branches there, not selects: the next search starts from this one's
+// answer, and a predicted branch lets it start before that is known.)
+static inline size_t lastWithin(const int* v, size_t count, long long limit, size_t guess)
 {
-    length = newInts(n);
-    sumPath = newLongLongs(n);
-    root = newInts(n);
-    for (size_t v = n; v-- > 0;) {
-        int parent = jump[v];
-        if (size_t(parent) == v) {
-            length[v] = 1;
-            sumPath[v] = prevGreater[v];
-            root[v] = parent;
-        } else {
-            length[v] = length[parent] + 1;
-            sumPath[v] = sumPath[parent] + prevGreater[v];
-            root[v] = root[parent];
+    if (count <= shortStack) {
+        if (v[count - 1] <= limit) return count - 1; // up to the root, as often with a large K
+        // at[0] passes, and the answer lies in at[0 .. len).
+        const int* at = v;
+        for (size_t len = count; len > 1;) {
+            size_t half = len / 2;
+            at = at[half] <= limit ? at + half : at;
+            len -= half;
+        }
+        return size_t(at - v);
+    }
+    if (guess >= count) guess = count - 1;
+    // v[good] passes; bad is count or an index whose value fails.
+    size_t good = 0, bad = count;
+    if (v[guess] <= limit) {
+        good = guess;
+        for (size_t step = 1; step < count - good; step *= 2) {
+            if (v[good + step] > limit) {
+                bad = good + step;
+                break;
+            }
+            good += step;
+        }
+    } else {
+        bad = guess;
+        for (size_t step = 1; step < bad; step *= 2) {
+            if (v[bad - step] <= limit) {
+                good = bad - step;
+                break;
+            }
+            bad -= step;
         }
     }
-}
-
-// jump row j (at jump + j * n) holds at v the node 2^j steps above v, or v's
-// root when the tree is not that tall; a root points to itself. A tree is
-// less than 2^(floorLog(n)+1) nodes tall, so the table's rows reach every
-// ancestor. Row 0 holds the links; the others are filled as climbs reach them.
-static void buildJump(int* jump, const int* nextNotSmaller, size_t n)
-{
-    for (size_t v = 0; v < n; ++v) jump[v] = nextNotSmaller[v] < 0 ? int(v) : nextNotSmaller[v];
-}
-
-static void fillJumpRow(int* jump, int j, size_t n)
-{
-    const int* below = jump + size_t(j - 1) * n;
-    int* row = jump + size_t(j) * n;
-    for (size_t v = 0; v < n; ++v) row[v] = below[below[v]];
-}
-
-// Row j of jump, whose rows 0 .. filled are filled, after filling the rows up
-// to j.
-static inline const int* rowOf(int* jump, int j, int& filled, size_t n)
-{
-    while (filled < j) fillJumpRow(jump, ++filled, n);
-    return jump + size_t(j) * n;
-}
-
-// Positions whose climbs run together, in lockstep: one step of each per
-// round. The climbs of a group are independent, so their table reads overlap
-// instead of each waiting on the one before.
-static const int lanes = 16;
-
-// The highest row that the climbs of the group at first need: a node d steps
-// below its root reaches it in rows ceil(log2 d) and up, so from the largest
-// of these up every row leads each climb of the group to its root; the last
-// row when that lies beyond it. 0 when no climb goes beyond a parent.
-static inline int climbTopRow(size_t first, size_t count, int rows)
-{
-    int top = 0;
-    for (size_t t = 0; t < count; t++) {
-        int d = length[first + t] - 1;
-        if (d > 1) top = std::max(top, std::min(rows - 1, int(bitWidth(unsigned(d - 1)))));
+    while (bad - good > 1) {
+        size_t mid = good + (bad - good) / 2;
+        if (v[mid] <= limit) good = mid;
+        else bad = mid;
     }
-    return top;
+    return good;
 }
 
-// The largest gain of the group at first, whose climbs stopped at cur[t] for
-// position first + t (at least 0), and in start the row where the next
-// group's climbs start: the lowest at which each of these that stopped below
-// its root would have failed at once, 2^start nodes being more than any of
-// them climbed.
-static inline long long groupGain(size_t first, size_t count, const int* cur, int& start)
-{
-    long long best = 0;
-    start = 0;
-    for (size_t t = 0; t < count; t++) {
-        size_t i = first + t;
-        int steps = length[i] - length[cur[t]];
-        best = std::max(best, (long long)steps * (long long)i + sumPath[cur[t]] - sumPath[i]);
-        if (cur[t] != root[i]) start = std::max(start, int(bitWidth(unsigned(steps))));
-    }
-    return best;
-}
-
-// Climbs every position i as far as a[w] - a[i] + 1 <= K allows (exact, in 64
-// bits; the values along a root path never decrease, so the test holds up to
-// the stop node and fails above it) and returns the largest gain, at least 0.
-// The gain of i sums i - prevGreater[u] over the nodes u from i up to the stop
-// node, the stop node excluded.
+// Climbs every position i along its chain of nextNotSmaller links as far as
+// a[w] - a[i] + 1 <= K allows, exactly, in 64 bits, for K >= 1, and returns
+// the largest gain, at least 0. The gain of i sums i - prevGreater[u] over
+// the nodes u from i up to its stop node, the stop node excluded. links and
+// next hold prevGreater and nextNotSmaller (findLinks); all three arrays are
+// used up.
 //
-// A climb whose root passes the test ends there at once. The others run in
-// lockstep, a group of lanes at a time, and gallop, then bisect: from i they
-// step 2^s, 2^(s+1), ... nodes up while the test holds,
-// then bisect below the first step that failed (a climb that has failed once
-// takes no step in the rounds above: the ancestors higher up fail too). s is
-// the lowest row at which every climb of the group before that stopped below
-// its root would have failed at once (2^s nodes are more than any of them
-// climbed), and at most top: neighbours tend to climb alike (in a long chain,
-// about equally far), and a group that climbs like the one before takes one
-// round of gallop before it bisects. Row top leads an open climb to its root,
-// which fails, unless its tree is taller than 2^top nodes (top is then the
-// last row): a climb that passes row top stands less than 2^top nodes below
-// its stop node, having climbed at least 2^top of fewer than 2^(top+1).
-static long long bestGainOf(const int* a, size_t n, int K, int* jump, int rows)
+// The positions go from n - 1 down to 0 over a stack that holds, when i is
+// on top, i's whole path to its root: the parent right below i, the root at
+// the bottom. Each arriving position pops the entries above its parent (they
+// lie between the two, with smaller values), then goes on top; what lies
+// below its parent has not changed since the parent itself arrived, so by
+// induction the stack is the path. The parent's depth (its entries below it)
+// was kept in next[parent] when it arrived, so the pops are one step: the
+// stack's new size is that depth plus one, plus one for i (and when the
+// parent is i + 1, already on top, one more than before). An entry keeps its
+// node's value and the sum of prevGreater over the nodes from the root up to
+// it (sumPath). The stack lives in a and links themselves, its bottom at
+// n - 1 and its top at n - count: position i's value and link are read
+// before i's entry, at n - count >= i, is written, and the cells above i are
+// read no more.
+//
+// The values never decrease from a node to its root, so the nodes that pass
+// the test are those from the top down to the stop node (i itself passes, K
+// being at least 1): j entries below the top, found by lastWithin from the
+// previous position's stop node, if it is still on the stack. The gain is
+// j * i - (sumPath of i - sumPath of the stop node).
+static long long bestGainOf(int* a, long long* links, int* next, size_t n, int K)
 {
-    if (K <= 0) return 0; // a[w] - a[i] + 1 >= 1 > K for w = i and every ancestor: no step
     long long bestGain = 0;
-    int filled = 0, start = 0;
-    for (size_t first = 0; first < n; first += lanes) {
-        size_t count = std::min<size_t>(lanes, n - first);
-        int cur[lanes];
-        long long limit[lanes]; // a[w] <= limit
-        bool open[lanes];       // still galloping
-        bool anyOpen = false;
-        for (size_t t = 0; t < count; t++) {
-            size_t i = first + t;
-            limit[t] = (long long)K + a[i] - 1;
-            open[t] = a[root[i]] > limit[t]; // i itself passes when it is a root: K >= 1
-            cur[t] = open[t] ? int(i) : root[i];
-            anyOpen |= open[t];
-        }
-        int top = climbTopRow(first, count, rows), failed = -1;
-        for (int j = std::min(start, top); anyOpen && j <= top; j++) {
-            const int* row = rowOf(jump, j, filled, n);
-            bool met = false;
-            anyOpen = false;
-            for (size_t t = 0; t < count; t++) {
-                int from = cur[t], w = row[from];
-                bool pass = a[w] <= limit[t];
-                met |= open[t] & !pass;
-                open[t] = open[t] & pass;
-                cur[t] = pass ? w : from; // a closed climb fails again, or stands at its root
-                anyOpen |= open[t];
-            }
-            if (met) failed = j;
-        }
-        if (anyOpen) failed = top; // it passed row top
-        for (int j = failed - 1; j >= 0; j--) {
-            const int* row = jump + size_t(j) * n;
-            for (size_t t = 0; t < count; t++) {
-                int w = row[cur[t]];
-                cur[t] = a[w] <= limit[t] ? w : cur[t];
-            }
-        }
-        bestGain = std::max(bestGain, groupGain(first, count, cur, start));
+    size_t count = 0, stop = n; // entries below i; where the last climb stopped
+    for (size_t i = n; i-- > 0;) {
+        int x = a[i];
+        long long prevGreater = links[i];
+        int parent = next[i];
+        if (size_t(parent) == i + 1) count++; // a register, not a load: a long chain's usual case
+        else count = parent < 0 ? 0 : size_t(next[parent]) + 1;
+        next[i] = int(count);
+        size_t top = n - 1 - count;
+        a[top] = x;
+        links[top] = (count > 0 ? links[top + 1] : 0) + prevGreater;
+        size_t j = lastWithin(a + top, count + 1, (long long)x + K - 1, stop > top ? stop - top : 0);
+        stop = top + j;
+        bestGain = std::max(bestGain, (long long)j * (long long)i - (links[top] - links[stop]));
     }
     return bestGain;
-}
-
-// ---- bestGainOf in AVX2 ----
-#if defined(PELMORA_AVX2)
-#define TARGET_AVX2 __attribute__((target("avx2")))
-
-// A group's lanes, eight ints to a vector. Every position fits in an int:
-// n < 2^30.
-static const int vectors = lanes / 8;
-
-// row[index] in the lanes where mask is set, 0 in the others, for which
-// nothing is read.
-TARGET_AVX2 static inline __m256i gatherWhere(const int* row, __m256i index, __m256i mask)
-{
-    return _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), row, index, mask, 4);
-}
-
-TARGET_AVX2 static inline bool anyLane(__m256i mask) { return !_mm256_testz_si256(mask, mask); }
-
-// Vector v of the group at first: position first + 8v + l in lane l, or n - 1
-// in the lanes past the end of the input, which then repeat that position's
-// work for nothing.
-TARGET_AVX2 static inline __m256i groupPositions(size_t n, size_t first, int v)
-{
-    __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    __m256i pos = _mm256_add_epi32(_mm256_set1_epi32(int(first) + 8 * v), lane);
-    return _mm256_min_epi32(pos, _mm256_set1_epi32(int(n - 1)));
-}
-
-// The climb's test a[w] - a[i] + 1 <= K in 32 bits, for K >= 1: along a root
-// path the values never decrease, so a[w] - a[i] lies in [0, 2^32 - 1] and
-// its 32-bit difference, read unsigned, is exact; the test is then
-// a[w] - a[i] <= K - 1, with K - 1 in [0, 2^31 - 2]. All ones where it holds.
-TARGET_AVX2 static inline __m256i climbTest(__m256i aw, __m256i ai, __m256i kMinusOne)
-{
-    __m256i diff = _mm256_sub_epi32(aw, ai);
-    return _mm256_cmpeq_epi32(_mm256_min_epu32(diff, kMinusOne), diff);
-}
-
-// bestGainOf, eight lanes to a vector.
-TARGET_AVX2 static long long bestGainOfAvx2(const int* a, size_t n, int K, int* jump, int rows)
-{
-    if (K <= 0) return 0; // as in bestGainOf
-    const __m256i kMinusOne = _mm256_set1_epi32(K - 1), allOnes = _mm256_set1_epi32(-1);
-    long long bestGain = 0;
-    int filled = 0, start = 0;
-    for (size_t first = 0; first < n; first += lanes) {
-        size_t count = std::min<size_t>(lanes, n - first);
-        __m256i cur[vectors], ai[vectors], open[vectors];
-        __m256i anyOpen = _mm256_setzero_si256();
-        for (int v = 0; v < vectors; v++) {
-            __m256i pos = groupPositions(n, first, v), rootNode = _mm256_i32gather_epi32(root, pos, 4);
-            ai[v] = _mm256_i32gather_epi32(a, pos, 4);
-            __m256i toRoot = climbTest(_mm256_i32gather_epi32(a, rootNode, 4), ai[v], kMinusOne);
-            cur[v] = _mm256_blendv_epi8(pos, rootNode, toRoot);
-            open[v] = _mm256_xor_si256(toRoot, allOnes);
-            anyOpen = _mm256_or_si256(anyOpen, open[v]);
-        }
-        int top = climbTopRow(first, count, rows), failed = -1;
-        for (int j = std::min(start, top); anyLane(anyOpen) && j <= top; j++) {
-            const int* row = rowOf(jump, j, filled, n);
-            __m256i met = _mm256_setzero_si256();
-            anyOpen = _mm256_setzero_si256();
-            for (int v = 0; v < vectors; v++) {
-                __m256i w = gatherWhere(row, cur[v], open[v]);
-                __m256i step = _mm256_and_si256(open[v], climbTest(gatherWhere(a, w, open[v]), ai[v], kMinusOne));
-                met = _mm256_or_si256(met, _mm256_andnot_si256(step, open[v]));
-                open[v] = step;
-                cur[v] = _mm256_blendv_epi8(cur[v], w, step);
-                anyOpen = _mm256_or_si256(anyOpen, open[v]);
-            }
-            if (anyLane(met)) failed = j;
-        }
-        if (anyLane(anyOpen)) failed = top; // as in bestGainOf
-        for (int j = failed - 1; j >= 0; j--) {
-            const int* row = jump + size_t(j) * n;
-            for (int v = 0; v < vectors; v++) {
-                __m256i w = _mm256_i32gather_epi32(row, cur[v], 4);
-                __m256i step = climbTest(_mm256_i32gather_epi32(a, w, 4), ai[v], kMinusOne);
-                cur[v] = _mm256_blendv_epi8(cur[v], w, step);
-            }
-        }
-        int curEnd[lanes];
-        for (int v = 0; v < vectors; v++) _mm256_storeu_si256(reinterpret_cast<__m256i*>(curEnd + 8 * v), cur[v]);
-        bestGain = std::max(bestGain, groupGain(first, count, curEnd, start));
-    }
-    return bestGain;
-}
-
-#if !defined(PELMORA_UNPROBED_GATHERS)
-// Whether a gather reads the cells its index vector names when that vector is
-// in register 4 (xmm4/ymm4), which compilers pick like any other. QEMU's x86
-// emulation (7.2, as in qemu-user, which runs x86 builds on other hosts and
-// 32-bit builds where the kernel cannot) takes index register 4 for "no index"
-// there, as in a plain SIB byte, and reads row[0] in every lane: under it the
-// AVX2 climbs would answer wrongly, in 32-bit and 64-bit builds alike. A
-// processor reads row[7 - l] in lane l here.
-TARGET_AVX2 static bool gathersReadTheirIndex()
-{
-    alignas(32) static const int row[8] = {10, 11, 12, 13, 14, 15, 16, 17};
-    register __m256i index asm("ymm4") = _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0);
-    __m256i mask = _mm256_set1_epi32(-1), got = _mm256_setzero_si256();
-    __asm__("vpgatherdd {%1, (%3,%2,4), %0|%0, [%3+%2*4], %1}" : "+&x"(got), "+&x"(mask) : "x"(index), "r"(row));
-    __m256i want = _mm256_setr_epi32(17, 16, 15, 14, 13, 12, 11, 10);
-    return _mm256_movemask_epi8(_mm256_cmpeq_epi32(got, want)) == -1;
-}
-
-#endif
-
-#undef TARGET_AVX2
-
-// The AVX2 climbs run where the processor has AVX2 and its gathers read
-// what they should. A build with -DPELMORA_UNPROBED_GATHERS takes them
-// without the probe: the 32-bit cross check builds so, with -ffixed-xmm4 (no
-// gather then takes its index from ymm4), to run them under qemu-i386.
-static bool avx2Works()
-{
-#if defined(PELMORA_UNPROBED_GATHERS)
-    return __builtin_cpu_supports("avx2");
-#else
-    return __builtin_cpu_supports("avx2") && gathersReadTheirIndex();
-#endif
-}
-#endif
-
-// bestGainOf as this run does it: in AVX2 where the build has that and
-// avx2Works, portably otherwise.
-using Climber = long long (*)(const int* a, size_t n, int K, int* jump, int rows);
-
-static Climber chooseBestGainOf()
-{
-#if defined(PELMORA_AVX2)
-    if (avx2Works()) return bestGainOfAvx2;
-#endif
-    return bestGainOf;
 }
 
 int main()
 {
-    const Climber climbOf = chooseBestGainOf();
     openTaskFiles();
     try {
         int n = int(readInt(0, maxN, "n"));
         int K = int(readInt(INT_MIN, INT_MAX, "K"));
         int* a = readValues(n);
 
-        int* nextNotSmaller = newInts(size_t(n));
-        int* prevGreater = newInts(size_t(n));
-        int* stack = newInts(size_t(n));
-        long long baseCount = findLinks(a, size_t(n), stack, nextNotSmaller, prevGreater);
-        free(stack);
-        int rows = n > 0 ? floorLog(size_t(n)) + 1 : 1;
-        int* table = newInts(bytesFor(size_t(rows), size_t(n)));
-        buildJump(table, nextNotSmaller, size_t(n));
-        free(nextNotSmaller);
-        walkForest(table, prevGreater, size_t(n));
-        free(prevGreater);
-        long long bestGain = climbOf(a, size_t(n), K, table, rows);
-        free(table);
+        long long* links = newLongLongs(size_t(n));
+        int* next = newInts(size_t(n));
+        long long baseCount = findLinks(a, size_t(n), links, next);
+        // K <= 0: a[w] - a[i] + 1 >= 1 > K for w = i and every ancestor, so
+        // no climb takes a step.
+        long long bestGain = K > 0 ? bestGainOf(a, links, next, size_t(n), K) : 0;
+        free(next);
+        free(links);
         free(a);
-        free(length);
-        free(sumPath);
-        free(root);
 
         printf("%lld\n", baseCount - bestGain);
     } catch (const std::bad_alloc&) {

@@ -2,13 +2,21 @@
 // compiles pelmora.cpp into itself (its main renamed), so the solver stays one
 // self-contained file with no hooks for tests.
 //
+// The climbs' search on the stack, and the climbs themselves, against plain
+// loops: a scan for the stop depth, and a walk up the links one node at a
+// time for the gains.
+//
 // The sizes of its blocks: one that does not fit in a size_t throws
 // std::bad_alloc (which the solver reports as "out of memory") before anything
 // is allocated, never a block of the wrapped-around size. A 32-bit build
 // reaches that from about 4.1e7 values (an input of 84 MB at least), a 64-bit
 // one never; the checks are the same at every width of size_t, so they are
 // tested here at the ends of this one.
+#include "testsupport/rng.h"
+
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #define main pelmoraMain
 #include "pelmora.cpp"
@@ -29,7 +37,7 @@ TEST(PelmoraSizes, ProductsThatFit)
         {SIZE_MAX / sizeof(int), sizeof(int), SIZE_MAX - (sizeof(int) - 1)},
         {SIZE_MAX / sizeof(long long), sizeof(long long), SIZE_MAX - (sizeof(long long) - 1)},
         {SIZE_MAX / roomHugePage, roomHugePage, SIZE_MAX - (roomHugePage - 1)},
-        {size_t(maxRows), SIZE_MAX / maxRows, SIZE_MAX / maxRows * maxRows},
+        {30, SIZE_MAX / 30, SIZE_MAX / 30 * 30},
     };
     for (const Case& c : cases) EXPECT_EQ(bytesFor(c.count, c.unit), c.product) << c.count << " * " << c.unit;
 }
@@ -43,8 +51,8 @@ TEST(PelmoraSizes, ProductsThatWrapThrow)
         {SIZE_MAX / sizeof(int) + 1, sizeof(int)},
         {SIZE_MAX / sizeof(long long) + 1, sizeof(long long)},
         {SIZE_MAX / roomHugePage + 1, roomHugePage},
-        {size_t(maxRows), SIZE_MAX / maxRows + 1},
-        {SIZE_MAX / maxRows + 1, size_t(maxRows)},
+        {30, SIZE_MAX / 30 + 1},
+        {SIZE_MAX / 30 + 1, 30},
         {2, SIZE_MAX / 2 + 1},
         {SIZE_MAX, SIZE_MAX},
     };
@@ -53,7 +61,7 @@ TEST(PelmoraSizes, ProductsThatWrapThrow)
 
 // Sizes whose plain size_t arithmetic wraps around to a small block: in the
 // rounding up to whole huge pages, in the bytes of a count of ints or of long
-// longs, in the table's rows * n. Only sizes that fail before an allocation
+// longs. Only sizes that fail before an allocation
 // is tried are here: under AddressSanitizer a request of nearly SIZE_MAX
 // bytes stops the process.
 TEST(PelmoraSizes, BlocksTooLargeThrow)
@@ -67,9 +75,6 @@ TEST(PelmoraSizes, BlocksTooLargeThrow)
         {"bytes that round up past SIZE_MAX", [] { return newRoom(SIZE_MAX - roomHugePage + 2); }},
         {"ints", [] { return static_cast<void*>(newInts(SIZE_MAX / sizeof(int) + 1)); }},
         {"long longs", [] { return static_cast<void*>(newLongLongs(SIZE_MAX / sizeof(long long) + 1)); }},
-        {"table rows * n", [] { return static_cast<void*>(newInts(bytesFor(maxRows, SIZE_MAX / maxRows + 1))); }},
-        {"table bytes",
-         [] { return static_cast<void*>(newInts(bytesFor(maxRows, SIZE_MAX / sizeof(int) / maxRows + 1))); }},
     };
     for (const Case& c : cases) {
         void* block = nullptr;
@@ -78,16 +83,108 @@ TEST(PelmoraSizes, BlocksTooLargeThrow)
     }
 }
 
-#if defined(PELMORA_AVX2)
-// On a processor with AVX2 the AVX2 climbs run: a probe that failed there
-// would leave them unused, and the tests that compare this build with the
-// portable one would compare the portable climbs with themselves.
-TEST(PelmoraAvx2, TakenWhereTheProcessorHasIt)
+// lastWithin on non-decreasing values (few distinct ones, so that runs of
+// equal values meet the limit, or spread ones, at the ends of the 32-bit
+// range too), for every kind of guess: at the answer, before or after it, far
+// away, past the end. The answer is the last index whose value is at most the
+// limit, found by a scan.
+TEST(PelmoraClimbs, LastWithinAsAScan)
 {
-    if (!__builtin_cpu_supports("avx2")) GTEST_SKIP() << "this processor has no AVX2";
-    EXPECT_TRUE(gathersReadTheirIndex());
-    EXPECT_EQ(chooseBestGainOf(), &bestGainOfAvx2);
+    Rng rng(28);
+    for (int round = 0; round < 20000; round++) {
+        size_t count = size_t(rng.between(1, rng.chance(1, 4) ? 400 : 20));
+        std::vector<int> value(count);
+        long long v = rng.chance(1, 4) ? INT_MIN : rng.between(-1000, 1000);
+        int spread = int(rng.chance(1, 2) ? 1 : rng.between(2, 1000000));
+        for (size_t j = 0; j < count; j++) {
+            value[j] = int(std::min<long long>(v, INT_MAX));
+            v += rng.chance(1, 3) ? 0 : rng.between(0, spread);
+        }
+        long long limit = value[0] + (rng.chance(1, 2) ? rng.between(0, 3) : rng.between(0, 1LL << 33));
+        if (rng.chance(1, 8)) limit = value[size_t(rng.between(0, int64_t(count) - 1))];
+        size_t want = 0;
+        while (want + 1 < count && value[want + 1] <= limit) want++;
+        size_t guess = size_t(rng.between(0, int64_t(count) + 2));
+        if (rng.chance(1, 4)) guess = size_t(std::max<long long>(0, (long long)want + rng.between(-2, 2)));
+        ASSERT_EQ(lastWithin(value.data(), count, limit, guess), want)
+            << "round " << round << ": " << count << " values, limit " << limit << ", guess " << guess;
+    }
 }
-#endif
+
+// The largest gain by the definition: for each position i, up the
+// nextNotSmaller links one at a time while a[w] - a[i] + 1 <= K, adding
+// i - prevGreater[u] for every node u left behind.
+long long plainBestGain(const std::vector<int>& a, int K)
+{
+    const int n = int(a.size());
+    std::vector<int> next(size_t(n), -1), prevGreater(size_t(n), -1);
+    for (int i = 0; i < n; i++) {
+        for (int j = i + 1; j < n && next[size_t(i)] < 0; j++)
+            if (a[size_t(j)] >= a[size_t(i)]) next[size_t(i)] = j;
+        for (int p = i - 1; p >= 0 && prevGreater[size_t(i)] < 0; p--)
+            if (a[size_t(p)] > a[size_t(i)]) prevGreater[size_t(i)] = p;
+    }
+    long long best = 0;
+    for (int i = 0; i < n; i++) {
+        long long gain = 0;
+        for (int u = i, w = next[size_t(u)]; w >= 0 && (long long)a[size_t(w)] - a[size_t(i)] + 1 <= K;
+             u = w, w = next[size_t(u)])
+            gain += i - prevGreater[size_t(u)];
+        best = std::max(best, gain);
+    }
+    return best;
+}
+
+// Inputs of up to 3000 values whose root paths are long and whose stop
+// depths jump: rising runs of small or large steps, plateaus, dips of every
+// depth (which pop part of the stack), sometimes moved to an end of the
+// 32-bit range; K from 1 (single steps at most) to beyond every difference
+// (every climb to its root). findLinks, then the climbs, as main runs them:
+// the links against scans, the gain against plainBestGain.
+TEST(PelmoraClimbs, BestGainAsAWalkUpTheLinks)
+{
+    Rng rng(2028);
+    for (int round = 0; round < 150; round++) {
+        int n = int(rng.between(1, 3000));
+        std::vector<int> a;
+        long long v = 0, least = 0, greatest = 0;
+        while (int(a.size()) < n) {
+            int kind = int(rng.between(0, 3)), run = int(rng.between(1, 400));
+            long long step = rng.chance(1, 2) ? 2 : rng.between(3, 100000);
+            for (int k = 0; k < run && int(a.size()) < n; k++) {
+                switch (kind) {
+                case 0: v += rng.between(0, step); break;      // rising
+                case 1: break;                                 // a plateau
+                case 2: v += rng.between(-step, step); break;  // anything
+                default: if (k == 0) v -= rng.between(1, 4 * step * run); break; // a dip, then flat
+                }
+                least = std::min(least, v);
+                greatest = std::max(greatest, v);
+                a.push_back(int(v));
+            }
+        }
+        // v stays within about 3000 * 4 * 10^5 * 400 of 0: bring the values
+        // into range, or to one of its ends.
+        long long shift = -least + INT_MIN;
+        if (greatest - least > (long long)UINT32_MAX) {
+            for (int& x : a) x = int(((long long)x - least) / ((greatest - least) / UINT32_MAX + 1) + INT_MIN);
+        } else {
+            for (int& x : a) x = int(x + shift + (rng.chance(1, 2) ? 0 : (long long)UINT32_MAX - (greatest - least)));
+        }
+        int K = rng.chance(1, 6) ? 1 : rng.chance(1, 6) ? INT_MAX : int(rng.between(1, rng.between(2, 1000000)));
+        std::vector<int> values = a, next(a.size());
+        std::vector<long long> links(a.size());
+        findLinks(values.data(), a.size(), links.data(), next.data());
+        for (int i = 0; i < n; i++) {
+            int later = i + 1, earlier = i - 1;
+            while (later < n && a[size_t(later)] < a[size_t(i)]) later++;
+            while (earlier >= 0 && a[size_t(earlier)] <= a[size_t(i)]) earlier--;
+            ASSERT_EQ(next[size_t(i)], later < n ? later : -1) << "round " << round << ", position " << i;
+            ASSERT_EQ(links[size_t(i)], earlier) << "round " << round << ", position " << i;
+        }
+        ASSERT_EQ(bestGainOf(values.data(), links.data(), next.data(), a.size(), K), plainBestGain(a, K))
+            << "round " << round << ": n " << n << ", K " << K;
+    }
+}
 
 } // namespace

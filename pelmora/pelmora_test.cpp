@@ -1,26 +1,21 @@
 #include "brute.h"
 #include "gen.h"
-#include "testsupport/binary.h"
 #include "testsupport/solver_test.h"
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
 // The fixtures (testsupport/solver_test.h). Pelmora: the default build. The
-// tests of answers (PelmoraBuild) run every build of the solver
-// (testsupport/builds.h) and the one with its portable code only (no AVX2
-// climbs); the tests of reading (PelmoraInput) run the builds that
-// differ in it: as built and with the small buffer.
+// tests of answers (PelmoraBuild) and of reading (PelmoraInput) run every
+// build of the solver (testsupport/builds.h): as built and with the small
+// buffer.
 using Pelmora = SolverTest<testedTask>;
 class PelmoraBuild : public SolverBuildTest<testedTask> {};
 class PelmoraInput : public SolverBuildTest<testedTask> {};
-
-const SolverBuild portableBuild{"portable", SOLVER_PORTABLE, SOLVER_BUFFER_BYTES};
 
 std::string inputOf(int K, const std::vector<int>& a)
 {
@@ -73,8 +68,8 @@ TEST_P(PelmoraBuild, WorkedCases)
     }
 }
 
-// Small cases, and a quarter of cases several lane groups long (the climbs
-// run PELMORA_LANES positions at a time).
+// Small cases, and a quarter of cases of up to about 100 values
+// (laneGroupsPelmoraCase), whose chains and climbs are longer.
 TEST_P(PelmoraBuild, MatchesBruteForce)
 {
     int severalGroups = 0;
@@ -87,9 +82,9 @@ TEST_P(PelmoraBuild, MatchesBruteForce)
         ASSERT_EQ(r.exitCode, 0) << "replay: pelmora_gen " << seed << "\n" << r.describe();
         ASSERT_EQ(r.out, std::to_string(brutePelmora(c.a, c.K)) + "\n")
             << "replay: pelmora_gen " << seed << "\ninput: " << input;
-        severalGroups += c.a.size() > 2 * PELMORA_LANES;
+        severalGroups += c.a.size() > 2 * pelmoraGroup;
     }
-    EXPECT_GT(severalGroups, int(seeds.count) / 8) << "cases longer than two lane groups";
+    EXPECT_GT(severalGroups, int(seeds.count) / 8) << "cases longer than two groups";
 }
 
 // The shapes of the test set (planPelmoraCase) at small sizes, in the exact
@@ -122,61 +117,7 @@ TEST_P(PelmoraBuild, PlanShapesMatchBruteForce)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pelmora, PelmoraBuild, testing::ValuesIn(solverBuilds({portableBuild})));
-
-// Longer inputs, small cases one after another (up to a few thousand values,
-// so the climbs run in many groups): both builds give one answer. On a
-// processor without AVX2 the default build runs the portable climbs too, so
-// there is nothing to compare.
-TEST_F(Pelmora, BuildsAgree)
-{
-#if defined(__x86_64__) || defined(__i386__)
-    if (!__builtin_cpu_supports("avx2"))
-        GTEST_SKIP() << "this processor has no AVX2: the default build runs the portable climbs, as "
-                        "pelmora_portable does, and would be compared with itself";
-#else
-    GTEST_SKIP() << "the AVX2 climbs are built for x86 only: the default build runs the portable climbs, as "
-                    "pelmora_portable does, and would be compared with itself";
-#endif
-    for (uint64_t seed = 1; seed <= 300; seed++) {
-        Rng rng(seed);
-        PelmoraCase c = smallPelmoraCase(rng);
-        for (long long parts = rng.between(0, 300); parts > 0; parts--) {
-            PelmoraCase more = smallPelmoraCase(rng);
-            c.a.insert(c.a.end(), more.a.begin(), more.a.end());
-        }
-        std::string input = pelmoraInput(c, rng);
-        const SolverBuild builds[2] = {build(), portableBuild};
-        RunResult r[2];
-        for (int b = 0; b < 2; b++) {
-            r[b] = runSolver(builds[b].exe, task, input, differentialRunOptions(seed));
-            ASSERT_EQ(r[b].exitCode, 0) << builds[b].name << ", seed " << seed << "\n" << r[b].describe();
-        }
-        ASSERT_EQ(r[0].out, r[1].out) << "seed " << seed << "\ninput: " << input;
-    }
-}
-
-// The builds are what their names say, in the instructions they hold: the
-// default build carries the AVX2 climbs (instructions on ymm registers)
-// where they are built, x86 outside Windows; pelmora_portable carries none,
-// and it takes the plain bit helpers (-DPLAIN_BITS), so no bit-scan
-// instruction either, where the default build's helpers are builtins.
-TEST_F(Pelmora, VariantBuilds)
-{
-    std::optional<std::string> asBuilt = disassembly(exe()), portable = disassembly(portableBuild.exe);
-    if (!asBuilt || !portable) GTEST_SKIP() << "objdump cannot disassemble the builds here: they are not checked";
-    const std::vector<std::string> bitScans = {"bsf", "bsr", "tzcnt", "lzcnt"};
-#if defined(__x86_64__) || defined(__i386__)
-    EXPECT_GT(countInstructionsOn(*asBuilt, "%ymm"), 0)
-        << "the default build holds no instruction on ymm registers: no AVX2 climb";
-    EXPECT_GT(countInstructions(*asBuilt, bitScans), 0)
-        << "the default build holds no bit-scan instruction: no builtin";
-#endif
-    EXPECT_EQ(countInstructionsOn(*portable, "%ymm"), 0)
-        << "pelmora_portable holds instructions on ymm registers: AVX2 code";
-    EXPECT_EQ(countInstructions(*portable, bitScans), 0)
-        << "pelmora_portable holds bit-scan instructions: not the plain bit helpers";
-}
+INSTANTIATE_TEST_SUITE_P(Pelmora, PelmoraBuild, testing::ValuesIn(solverBuilds()));
 
 // A non-decreasing sequence is one chain as deep as the sequence is long; it
 // must not need a deep stack. A strictly decreasing one leaves every position

@@ -129,4 +129,22 @@ TEST(Bits, ArraySizesDoNotWrap)
     free(room);
 }
 
+// Large rooms, on huge pages: whole and writable, and on Linux aligned to a
+// huge page, at the smallest size that takes them, one page, and a few pages
+// and a bit.
+TEST(Bits, LargeRooms)
+{
+    const size_t sizes[] = {builtin::roomHugeFrom, builtin::roomHugePage, 3 * builtin::roomHugePage + 5};
+    for (size_t bytes : sizes) {
+        char* room = static_cast<char*>(builtin::newRoom(bytes));
+        ASSERT_NE(room, nullptr);
+#if defined(__linux__)
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(room) % builtin::roomHugePage, 0u) << bytes << " bytes";
+#endif
+        memset(room, 7, bytes);
+        EXPECT_EQ(room[0] + room[bytes - 1], 14) << bytes << " bytes";
+        free(room);
+    }
+}
+
 } // namespace
