@@ -1106,12 +1106,12 @@ struct PairList {
 // holds a few thousand words, and its passes run in the processor's cache.
 //
 // The widths of the digits come from timing sorts of 2.2 million random
-// words (bench/README.md, "Measurements behind the code"):
-// - A pass through memory that spreads the words over 2^8 to 2^10 places runs
-//   2 to 3 times faster than one over 2^11 places or more, so the top digit
-//   has at most topDigitBits = 8 bits.
+// words (the figures: bench/README.md, "Measurements behind the code"):
+// - A pass through memory that spreads the words over 2^8 to 2^10 places ran
+//   faster than one over 2^11 places or more, so the top digit has at most
+//   topDigitBits = 8 bits.
 // - Within buckets, two passes of 12 bits beat three of 8, and plain LSD
-//   sorts of 8 or 11 bits a pass lose to both, so a bucket pass takes up to
+//   sorts of 8 or 11 bits a pass lost to both, so a bucket pass takes up to
 //   bucketDigitBits = 12 bits: 8 bits on top leave at most 24 below, two such
 //   passes.
 // - A bucket pass clears and sums 2^width counters, which pays only when the
@@ -1275,9 +1275,9 @@ struct Sweep {
 
     // The words of a bucket, from the last to the first. The candidate reads
     // the largest value of rank max(top, r), anywhere in largest: it is asked
-    // for lookahead = 32 words ahead, which took almost half off the sweep's
-    // time (bench/README.md, "Measurements behind the code"). The state is
-    // kept in locals meanwhile, which stores into met cannot change.
+    // for lookahead = 32 words ahead, which made the sweep fastest of the
+    // distances timed (bench/README.md, "Measurements behind the code"). The
+    // state is kept in locals meanwhile, which stores into met cannot change.
     void takeBucket(const uint64_t* words, size_t size)
     {
         const size_t lookahead = 32;

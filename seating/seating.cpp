@@ -967,7 +967,8 @@ static bool rebuild(unsigned char* seats, const signed char* differences, int n,
 
 // 256 KiB: few enough writes that their fixed cost is small, and small enough
 // to stay in the second-level cache between the text made in it and the copy
-// out of it (on 20 MB of text, 64 KiB took about 2.5 ms more, 1 MiB 2 ms).
+// out of it; it was the fastest of the sizes timed (bench/README.md,
+// "Measurements behind the code").
 static char outBuf[1 << 18];
 static size_t outLen = 0;
 
