@@ -17,7 +17,7 @@
 // Small helpers that several programs need alike: bit counts and the byte
 // order, eight-byte words, the join of eight digits, and room for large
 // arrays. Each program uses what it needs of them. Edit this block in one
-// file, then copy it to the others with tools/sync-input-block <task>.
+// file, then copy it to the others with tools/sync-blocks <task>.
 //
 // The bit counts are in C++20's <bit> but not in C++17: here they are a
 // compiler builtin where there is one, and beside it a plain loop, which a

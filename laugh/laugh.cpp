@@ -47,7 +47,7 @@ static const char* sourceName()
 // ---- input: the same in every solver ----
 // The task files, and whitespace-separated tokens read once, front to back,
 // through one reused buffer. Edit this block in one solver, then copy it to
-// the others with tools/sync-input-block <task>.
+// the others with tools/sync-blocks <task>.
 //
 // A solver reads <task>.in and writes <task>.out in the current folder. Built
 // with TASK_STDIO defined, it reads its standard input and writes its
@@ -400,7 +400,7 @@ static inline long long readInt(long long lo, long long hi, const char* item, lo
 // Small helpers that several programs need alike: bit counts and the byte
 // order, eight-byte words, the join of eight digits, and room for large
 // arrays. Each program uses what it needs of them. Edit this block in one
-// file, then copy it to the others with tools/sync-input-block <task>.
+// file, then copy it to the others with tools/sync-blocks <task>.
 //
 // The bit counts are in C++20's <bit> but not in C++17: here they are a
 // compiler builtin where there is one, and beside it a plain loop, which a

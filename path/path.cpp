@@ -21,7 +21,7 @@ static const char* const outName = "path.out";
 // ---- input: the same in every solver ----
 // The task files, and whitespace-separated tokens read once, front to back,
 // through one reused buffer. Edit this block in one solver, then copy it to
-// the others with tools/sync-input-block <task>.
+// the others with tools/sync-blocks <task>.
 //
 // A solver reads <task>.in and writes <task>.out in the current folder. Built
 // with TASK_STDIO defined, it reads its standard input and writes its

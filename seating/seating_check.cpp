@@ -52,7 +52,7 @@ static const char* const outName = "seating.out";
 // ---- input: the same in every solver ----
 // The task files, and whitespace-separated tokens read once, front to back,
 // through one reused buffer. Edit this block in one solver, then copy it to
-// the others with tools/sync-input-block <task>.
+// the others with tools/sync-blocks <task>.
 //
 // A solver reads <task>.in and writes <task>.out in the current folder. Built
 // with TASK_STDIO defined, it reads its standard input and writes its
@@ -405,7 +405,7 @@ static inline long long readInt(long long lo, long long hi, const char* item, lo
 // Small helpers that several programs need alike: bit counts and the byte
 // order, eight-byte words, the join of eight digits, and room for large
 // arrays. Each program uses what it needs of them. Edit this block in one
-// file, then copy it to the others with tools/sync-input-block <task>.
+// file, then copy it to the others with tools/sync-blocks <task>.
 //
 // The bit counts are in C++20's <bit> but not in C++17: here they are a
 // compiler builtin where there is one, and beside it a plain loop, which a
@@ -611,7 +611,7 @@ static void exitWithoutVerdict()
 // ---- seating: the same in every file that carries it ----
 // What seating and its checker do alike: read n, k and the counts, and step
 // through the windows of a seating. Edit this block in one file, then copy
-// it to the other with tools/sync-input-block seating.
+// it to the other with tools/sync-blocks seating.
 
 // Reads n and k and checks 1 <= n, 0 <= k and 2k+1 <= n.
 static void readSizes(long long& n, long long& k)

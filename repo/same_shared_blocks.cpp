@@ -1,4 +1,4 @@
-// same_input_block ROOT FILE...: every shared block is the same, byte for
+// same_shared_blocks ROOT FILE...: every shared block is the same, byte for
 // byte, in every file that carries it. A shared block runs from a line
 // "// ---- NAME: the same in every ... ----" to the line "// ---- end of NAME ----":
 // the input block ("input"), the bit and memory helpers ("helpers"), and the
@@ -91,7 +91,7 @@ static std::vector<std::string> carriers(const std::string& root)
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        fprintf(stderr, "usage: same_input_block ROOT FILE...\n");
+        fprintf(stderr, "usage: same_shared_blocks ROOT FILE...\n");
         return 2;
     }
     namespace fs = std::filesystem;
@@ -142,7 +142,7 @@ int main(int argc, char** argv)
                    block.firstLine + int(k), shown(block).c_str());
         }
     if (!ok) {
-        printf("edit the block in one file, then copy it to the others with: tools/sync-input-block <task>|<file>\n");
+        printf("edit the block in one file, then copy it to the others with: tools/sync-blocks <task>|<file>\n");
         return 1;
     }
     for (const auto& [name, count] : carried)
