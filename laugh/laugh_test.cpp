@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <sys/wait.h>
 
 namespace {
 
@@ -15,30 +14,8 @@ namespace {
 using Laugh = SolverTest<testedTask>;
 class LaughBuild : public SolverBuildTest<testedTask> {};
 
-// A command run through the shell (the generator or the validator): its exit
-// status and what it wrote to stdout, with input (when given) on its stdin.
-struct CommandResult {
-    int status = -1;
-    std::string out;
-};
-CommandResult runCommand(const std::string& command, const std::string* input = nullptr)
-{
-    CommandResult result;
-    FILE* pipe = popen(command.c_str(), input ? "w" : "r");
-    if (!pipe) return result;
-    if (input) {
-        fwrite(input->data(), 1, input->size(), pipe);
-    } else {
-        char buf[1 << 16];
-        size_t got;
-        while ((got = fread(buf, 1, sizeof buf, pipe)) > 0) result.out.append(buf, got);
-    }
-    int status = pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
 // The validator's exit status on input: 42 valid, 43 not.
-int validatorStatus(const std::string& input) { return runCommand(std::string(VALIDATOR) + " 2>/dev/null", &input).status; }
+int validatorStatus(const std::string& input) { return runProgram(VALIDATOR, {}, input).status; }
 
 TEST_P(LaughBuild, WorkedCases)
 {
@@ -171,14 +148,15 @@ TEST(LaughGenerator, RejectsBadArguments)
         "1 stretches 20000001 3 0", "1 stretches 10 3",
     };
     for (const char* args : bad) {
-        CommandResult r = runCommand(std::string(GENERATOR) + " " + args + " 2>&1 >/dev/null");
+        ProgramRun r = runProgram(GENERATOR, wordsOf(args));
         EXPECT_EQ(r.status, 2) << "laugh_gen " << args;
-        EXPECT_NE(r.out.find("usage: laugh_gen <seed>"), std::string::npos) << "laugh_gen " << args << ": " << r.out;
+        EXPECT_EQ(r.out, "") << "laugh_gen " << args;
+        EXPECT_NE(r.err.find("usage: laugh_gen <seed>"), std::string::npos) << "laugh_gen " << args << ": " << r.err;
     }
     const char* const good[] = {"1", "18446744073709551615", "1 large 10", "1 repeat 0 a", "1 repeat 10000000 ah",
                                 "1 random 3 ahx", "1 stretches 20 3 5", "1 stretches 20 3 20"};
     for (const char* args : good) {
-        CommandResult r = runCommand(std::string(GENERATOR) + " " + args + " 2>/dev/null >/dev/null");
+        ProgramRun r = runProgram(GENERATOR, wordsOf(args));
         EXPECT_EQ(r.status, 0) << "laugh_gen " << args;
     }
 }
@@ -202,7 +180,7 @@ TEST_F(Laugh, ShapesPassTheValidatorAndMatchTheBruteForce)
             args += " stretches " + std::to_string(length) + " " + std::to_string(longest) + " " + std::to_string(last);
             break;
         }
-        CommandResult gen = runCommand(std::string(GENERATOR) + " " + args);
+        ProgramRun gen = runProgram(GENERATOR, wordsOf(args));
         ASSERT_EQ(gen.status, 0) << "laugh_gen " << args;
         EXPECT_EQ(validatorStatus(gen.out), 42) << "laugh_gen " << args << "\n" << gen.out;
         size_t lineEnd = gen.out.find('\n');

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <sys/wait.h>
 
 namespace {
 
@@ -15,30 +14,8 @@ namespace {
 using Path = SolverTest<testedTask>;
 class PathBuild : public SolverBuildTest<testedTask> {};
 
-// A command run through the shell (the generator or the validator): its exit
-// status and what it wrote to stdout, with input (when given) on its stdin.
-struct CommandResult {
-    int status = -1;
-    std::string out;
-};
-CommandResult runCommand(const std::string& command, const std::string* input = nullptr)
-{
-    CommandResult result;
-    FILE* pipe = popen(command.c_str(), input ? "w" : "r");
-    if (!pipe) return result;
-    if (input) {
-        fwrite(input->data(), 1, input->size(), pipe);
-    } else {
-        char buf[1 << 16];
-        size_t got;
-        while ((got = fread(buf, 1, sizeof buf, pipe)) > 0) result.out.append(buf, got);
-    }
-    int status = pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
 // The validator's exit status on input: 42 valid, 43 not.
-int validatorStatus(const std::string& input) { return runCommand(std::string(VALIDATOR) + " 2>/dev/null", &input).status; }
+int validatorStatus(const std::string& input) { return runProgram(VALIDATOR, {}, input).status; }
 
 TEST_P(PathBuild, WorkedCases)
 {
@@ -172,9 +149,10 @@ TEST(PathGenerator, RejectsBadArguments)
         "1 least 3 0 0 4611686018427387905", "1 least 3 0 0",
     };
     for (const char* args : bad) {
-        CommandResult r = runCommand(std::string(GENERATOR) + " " + args + " 2>&1 >/dev/null");
+        ProgramRun r = runProgram(GENERATOR, wordsOf(args));
         EXPECT_EQ(r.status, 2) << "path_gen " << args;
-        EXPECT_NE(r.out.find("usage: path_gen <seed>"), std::string::npos) << "path_gen " << args << ": " << r.out;
+        EXPECT_EQ(r.out, "") << "path_gen " << args;
+        EXPECT_NE(r.err.find("usage: path_gen <seed>"), std::string::npos) << "path_gen " << args << ": " << r.err;
     }
     const struct {
         const char* args;
@@ -184,7 +162,7 @@ TEST(PathGenerator, RejectsBadArguments)
         {"1 values -9223372036854775808 9223372036854775807 0 -1", "-9223372036854775808 9223372036854775807 0 -1\n"},
     };
     for (const auto& g : good) {
-        CommandResult r = runCommand(std::string(GENERATOR) + " " + g.args + " 2>/dev/null");
+        ProgramRun r = runProgram(GENERATOR, wordsOf(g.args));
         EXPECT_EQ(r.status, 0) << "path_gen " << g.args;
         EXPECT_EQ(r.out, g.out) << "path_gen " << g.args;
     }
@@ -204,7 +182,7 @@ TEST_F(Path, LeastShapePassesTheValidatorAndMatchesTheReference)
         long long spread = rng.chance(1, 2) ? rng.between(0, 20) : rng.between(0, 1LL << 62);
         std::string args = std::to_string(seed) + " least " + std::to_string(which) + " " + std::to_string(mlo) +
                            " " + std::to_string(mhi) + " " + std::to_string(spread);
-        CommandResult gen = runCommand(std::string(GENERATOR) + " " + args);
+        ProgramRun gen = runProgram(GENERATOR, wordsOf(args));
         ASSERT_EQ(gen.status, 0) << "path_gen " << args;
         EXPECT_EQ(validatorStatus(gen.out), 42) << "path_gen " << args << "\n" << gen.out;
         long long x[4];

@@ -199,10 +199,6 @@ TEST_F(Pelmora, FileErrors) { expectFileErrors("1 0 1"); }
 // beside them are taken.
 TEST_F(Pelmora, GeneratorCommandLines)
 {
-    const std::string empty = testing::TempDir() + "/pelmora_gen_empty.in";
-    FILE* f = fopen(empty.c_str(), "w");
-    ASSERT_NE(f, nullptr);
-    fclose(f);
     const std::vector<std::vector<std::string>> bad = {
         {},
         {"--help"},
@@ -229,10 +225,11 @@ TEST_F(Pelmora, GeneratorCommandLines)
         {"7", "values", "3", "2147483648"},
     };
     for (const std::vector<std::string>& args : bad) {
-        RunResult r = runSolverOnFile(PELMORA_GEN, task, empty, args);
+        ProgramRun r = runProgram(PELMORA_GEN, args);
         std::string line;
         for (const std::string& a : args) line += " " + a;
-        EXPECT_EQ(r.exitCode, 2) << "pelmora_gen" << line << "\n" << r.describe();
+        EXPECT_EQ(r.status, 2) << "pelmora_gen" << line << ": " << r.err;
+        EXPECT_EQ(r.out, "") << "pelmora_gen" << line;
         EXPECT_NE(r.err.find("usage: pelmora_gen"), std::string::npos) << "pelmora_gen" << line << ": " << r.err;
     }
     const std::vector<std::vector<std::string>> good = {
@@ -240,10 +237,10 @@ TEST_F(Pelmora, GeneratorCommandLines)
         {"7", "full", "10", "2147483647"}, {"7", "values", "3"}, {"7", "values", "-3", "1", "-2"},
     };
     for (const std::vector<std::string>& args : good) {
-        RunResult r = runSolverOnFile(PELMORA_GEN, task, empty, args);
-        EXPECT_EQ(r.exitCode, 0) << args.size() << " arguments, " << r.describe();
+        ProgramRun r = runProgram(PELMORA_GEN, args);
+        EXPECT_EQ(r.status, 0) << args.size() << " arguments: " << r.err;
+        EXPECT_NE(r.out, "") << args.size() << " arguments";
     }
-    remove(empty.c_str());
 }
 
 TEST_P(PelmoraInput, DamagedInputs)

@@ -11,16 +11,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -398,43 +393,6 @@ TEST_P(PencilsBuild, DamagedInputs)
                     5);
 }
 
-// A program run with arguments, its stdin from a file: its exit status (-1
-// when it did not exit normally), stdout and stderr.
-struct Ran {
-    int status = -1;
-    std::string out, err;
-};
-
-Ran runWithArguments(const std::string& exe, const std::vector<std::string>& args, const std::string& in = "/dev/null")
-{
-    namespace fs = std::filesystem;
-    std::string dirTemplate = (fs::temp_directory_path() / "pencils-args-XXXXXX").string();
-    if (!mkdtemp(dirTemplate.data())) return {};
-    fs::path dir = dirTemplate, outPath = dir / "out", errPath = dir / "err";
-    pid_t pid = fork();
-    if (pid == 0) {
-        int fdIn = open(in.c_str(), O_RDONLY), fdOut = open(outPath.c_str(), O_WRONLY | O_CREAT, 0600),
-            fdErr = open(errPath.c_str(), O_WRONLY | O_CREAT, 0600);
-        if (fdIn < 0 || fdOut < 0 || fdErr < 0 || dup2(fdIn, 0) < 0 || dup2(fdOut, 1) < 0 || dup2(fdErr, 2) < 0) _exit(127);
-        std::vector<char*> argv{const_cast<char*>(exe.c_str())};
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(exe.c_str(), argv.data());
-        _exit(127);
-    }
-    Ran ran;
-    int status = 0;
-    if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) ran.status = WEXITSTATUS(status);
-    auto slurp = [](const fs::path& path) {
-        std::ifstream file(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(file), {});
-    };
-    ran.out = slurp(outPath);
-    ran.err = slurp(errPath);
-    fs::remove_all(dir);
-    return ran;
-}
-
 std::string joined(const std::vector<std::string>& args)
 {
     std::string line = "pencils_gen";
@@ -471,7 +429,7 @@ TEST_F(Pencils, GeneratorRejectsBadArguments)
         {"1", "groups", "3", "1", "0", "2", "0", "9", "-1"},
     };
     for (const std::vector<std::string>& args : bad) {
-        Ran ran = runWithArguments(PENCILS_GEN, args);
+        ProgramRun ran = runProgram(PENCILS_GEN, args);
         EXPECT_EQ(ran.status, 2) << joined(args);
         EXPECT_EQ(ran.out, "") << joined(args);
         EXPECT_EQ(ran.err.rfind("usage: pencils_gen <seed> ", 0), 0u) << joined(args) << ": " << ran.err;
@@ -503,7 +461,6 @@ PencilsCase caseOf(const std::string& input)
 // empty groups and k beyond its ends.
 TEST_F(Pencils, TestShapesAreValidAndMatchBruteForce)
 {
-    const std::string scratch = (std::filesystem::temp_directory_path() / "pencils-shape.in").string();
     for (uint64_t seed = 1; seed <= 150; seed++) {
         Rng rng(seed);
         std::vector<std::string> args = {std::to_string(seed)};
@@ -530,10 +487,9 @@ TEST_F(Pencils, TestShapesAreValidAndMatchBruteForce)
                                      std::to_string(range[1])});
             if (rng.chance(1, 2)) args.push_back(std::to_string(rng.between(0, std::min<long long>(range[1] - range[0], 100))));
         }
-        Ran gen = runWithArguments(PENCILS_GEN, args);
+        ProgramRun gen = runProgram(PENCILS_GEN, args);
         ASSERT_EQ(gen.status, 0) << joined(args) << ": " << gen.err;
-        { std::ofstream(scratch, std::ios::binary) << gen.out; }
-        Ran validated = runWithArguments(PENCILS_VALIDATE, {}, scratch);
+        ProgramRun validated = runProgram(PENCILS_VALIDATE, {}, gen.out);
         EXPECT_EQ(validated.status, 42) << joined(args) << ": " << validated.err << "\n" << gen.out;
         PencilsCase c = caseOf(gen.out);
         if (c.groups.size() > 16) continue; // beyond the brute force (half and one of many values)
@@ -541,7 +497,6 @@ TEST_F(Pencils, TestShapesAreValidAndMatchBruteForce)
         ASSERT_EQ(r.exitCode, 0) << joined(args) << "\n" << r.describe();
         EXPECT_EQ(r.out, std::to_string(brutePencils(c.groups, c.k)) + "\n") << joined(args) << "\n" << gen.out;
     }
-    std::filesystem::remove(scratch);
 }
 
 // The validator's limit on all the values is on their sum over the groups:
@@ -550,7 +505,6 @@ TEST_F(Pencils, TestShapesAreValidAndMatchBruteForce)
 // hold inputs this large.)
 TEST_F(Pencils, ValidatorLimitsTheCountsSum)
 {
-    const std::string scratch = (std::filesystem::temp_directory_path() / "pencils-sum.in").string();
     for (int extra : {0, 1}) {
         std::string input = "3 2\n1999990";
         for (int j = 0; j < 1999990; j++) input += " 7";
@@ -559,8 +513,7 @@ TEST_F(Pencils, ValidatorLimitsTheCountsSum)
             for (int j = 0; j < m; j++) input += " -5";
         }
         input += "\n";
-        { std::ofstream(scratch, std::ios::binary) << input; }
-        Ran validated = runWithArguments(PENCILS_VALIDATE, {}, scratch);
+        ProgramRun validated = runProgram(PENCILS_VALIDATE, {}, input);
         if (extra == 0) {
             EXPECT_EQ(validated.status, 42) << validated.err;
         } else {
@@ -569,7 +522,6 @@ TEST_F(Pencils, ValidatorLimitsTheCountsSum)
                                      "2000000\n");
         }
     }
-    std::filesystem::remove(scratch);
 }
 
 // In the release configuration, also a build with a reading buffer of 256

@@ -7,11 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <sstream>
-#include <sys/wait.h>
-#include <unistd.h>
 
 // The solver's own functions, for the table of checkAnswer and the internal
 // check; its main is renamed so that gtest's main runs.
@@ -342,42 +338,6 @@ TEST_P(SeatingBuild, DamagedInputs)
     robustnessSweep({"7 1\n1 2 2 1 1 1 1\n", "6 1\n1 1 1 1 1 1\n", "5 2 2 2 2 2 2", "1 0\n1\n", "4 1\n1 1 1 1\n"}, 3);
 }
 
-// A program run with arguments (each quoted for /bin/sh), stdin from a file
-// or /dev/null: its status (-1 when it did not exit normally), stdout and
-// stderr.
-struct Command {
-    int status = -1;
-    std::string out, err;
-};
-
-std::string readWhole(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-Command runProgram(const std::string& exe, const std::vector<std::string>& args, const std::string& stdinPath = "/dev/null")
-{
-    auto quote = [](const std::string& word) {
-        std::string quoted = "'";
-        for (char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-        return quoted + "'";
-    };
-    // Names of this process's own: ctest runs the tests side by side.
-    std::string base = testing::TempDir() + "/seating_command_" + std::to_string(getpid());
-    std::string out = base + ".out", err = base + ".err";
-    std::string line = quote(exe);
-    for (const std::string& arg : args) line += " " + quote(arg);
-    int status = std::system((line + " <" + quote(stdinPath) + " >" + quote(out) + " 2>" + quote(err)).c_str());
-    Command c;
-    if (status != -1 && WIFEXITED(status)) c.status = WEXITSTATUS(status);
-    c.out = readWhole(out);
-    c.err = readWhole(err);
-    std::remove(out.c_str());
-    std::remove(err.c_str());
-    return c;
-}
-
 // Every mistyped command line gets the usage and status 2, and writes no
 // input; every form that the test plan, the benchmarks and the differential
 // tests use writes one.
@@ -394,7 +354,7 @@ TEST_F(Seating, GeneratorCommandLines)
     for (const std::vector<std::string>& args : bad) {
         std::string shown;
         for (const std::string& arg : args) shown += " \"" + arg + "\"";
-        Command c = runProgram(SEATING_GEN, args);
+        ProgramRun c = runProgram(SEATING_GEN, args);
         EXPECT_EQ(c.status, 2) << "seating_gen" << shown;
         EXPECT_EQ(c.out, "") << "seating_gen" << shown;
         EXPECT_NE(c.err.find("usage: seating_gen"), std::string::npos) << "seating_gen" << shown << ": " << c.err;
@@ -404,7 +364,7 @@ TEST_F(Seating, GeneratorCommandLines)
         {"1", "ones-move", "1", "0"}, {"1", "given", "1", "0", "1"}, {"1", "given", "3", "1", "-5", "2", "3"},
     };
     for (const std::vector<std::string>& args : good) {
-        Command c = runProgram(SEATING_GEN, args);
+        ProgramRun c = runProgram(SEATING_GEN, args);
         EXPECT_EQ(c.status, 0) << "seating_gen " << args.size() << " words: " << c.err;
         EXPECT_NE(c.out, "");
     }
@@ -419,7 +379,6 @@ TEST_F(Seating, TestSetShapes)
 {
     const char* const seatings[] = {"random", "cycles", "mixed", "zeros", "ones"};
     const char* const damages[] = {"", "raise", "move"};
-    std::string path = testing::TempDir() + "/seating_shape_" + std::to_string(getpid()) + ".in";
     int validated = 0;
     for (uint64_t seed = 1; seed <= 40; seed++)
         for (const char* seating : seatings)
@@ -443,18 +402,16 @@ TEST_F(Seating, TestSetShapes)
                     EXPECT_FALSE(fits) << replay;
                 }
                 if (seed % 8 == 0) { // the program writes the same, in the validator's layout
-                    Command gen = runProgram(SEATING_GEN, {std::to_string(seed), shape, std::to_string(n), std::to_string(k)});
+                    ProgramRun gen = runProgram(SEATING_GEN, {std::to_string(seed), shape, std::to_string(n), std::to_string(k)});
                     ASSERT_EQ(gen.status, 0) << replay << ": " << gen.err;
                     std::string expected = std::to_string(n) + " " + std::to_string(k) + "\n";
                     for (int i = 0; i < n; i++) expected += std::to_string(t.counts[i]) + (i + 1 < n ? " " : "\n");
                     ASSERT_EQ(gen.out, expected) << replay;
-                    std::ofstream(path, std::ios::binary) << gen.out;
-                    Command v = runProgram(SEATING_VALIDATE, {}, path);
+                    ProgramRun v = runProgram(SEATING_VALIDATE, {}, gen.out);
                     EXPECT_EQ(v.status, 42) << replay << ": " << v.err;
                     validated++;
                 }
             }
-    std::remove(path.c_str());
     EXPECT_EQ(validated, 5 * 5 * 3);
 }
 

@@ -241,6 +241,33 @@ RunResult runSolverOnFile(const std::string& exe, const std::string& task, const
         false, options);
 }
 
+ProgramRun runProgram(const std::string& exe, const std::vector<std::string>& args, const std::string& input)
+{
+    RunOptions options;
+    options.stdinFrom = "program.in";
+    options.stdoutTo = "program.out";
+    RunResult r = runWith(
+        exe, args, "program",
+        [&](const fs::path& in) {
+            std::ofstream file(in, std::ios::binary);
+            file << input;
+        },
+        true, options);
+    ProgramRun run;
+    if (!r.timedOut && r.signal == 0) run.status = r.exitCode;
+    run.out = r.out;
+    run.err = r.err;
+    return run;
+}
+
+std::vector<std::string> wordsOf(const std::string& line)
+{
+    std::vector<std::string> words;
+    std::istringstream in(line);
+    for (std::string word; in >> word;) words.push_back(word);
+    return words;
+}
+
 int countLines(const std::string& text)
 {
     int lines = 0;

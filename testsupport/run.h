@@ -79,5 +79,16 @@ RunResult runSolver(const std::string& exe, const std::string& task,
 RunResult runSolverOnFile(const std::string& exe, const std::string& task, const std::string& inputPath,
                           const std::vector<std::string>& args = {}, const RunOptions& options = onFileOptions());
 
+// A program run as the tests run a generator or a validator: args on its
+// command line, input on its standard input, in a scratch directory.
+struct ProgramRun {
+    int status = -1;      // exit status, or -1 when it did not exit normally
+    std::string out, err; // what it wrote to stdout and to stderr
+};
+ProgramRun runProgram(const std::string& exe, const std::vector<std::string>& args, const std::string& input = "");
+
+// The words of line, split at blanks: a command line of plain words.
+std::vector<std::string> wordsOf(const std::string& line);
+
 // Number of lines in text (a last line without a line feed counts).
 int countLines(const std::string& text);
