@@ -643,9 +643,9 @@ static int* readValues(int n)
 
 // ---- The links ----
 
-// links[i] = prevGreater[i] for every position i: the nearest earlier
-// position with a greater value (-1 if none), and next[i] = nextNotSmaller[i]:
-// the nearest later position with a value not smaller (-1 if none). Returns
+// For every position i, prevGreater[i]: the nearest earlier position with a
+// greater value (-1 if none), and nextNotSmaller[i]: the nearest later
+// position with a value not smaller (-1 if none). Returns
 // baseCount, the sum of i - prevGreater[i].
 //
 // Before position i, the positions whose value is greater than every value
@@ -655,22 +655,22 @@ static int* readValues(int n)
 // and the first greater one is its own prevGreater. A position that i passes
 // lies between i and prevGreater[i], so no later walk, which reaches i before
 // it, meets it again: the walks take O(n) steps in all. This is the monotonic
-// stack, kept in the links; what is left on it at the end has no later value
+// stack, kept in prevGreater; what is left on it at the end has no later value
 // that is not smaller.
-static long long findLinks(const int* a, size_t n, long long* links, int* next)
+static long long findLinks(const int* a, size_t n, long long* prevGreater, int* nextNotSmaller)
 {
     long long baseCount = 0;
     for (size_t i = 0; i < n; i++) {
         int x = a[i];
         long long j = (long long)i - 1;
         while (j >= 0 && a[j] <= x) {
-            next[j] = int(i);
-            j = links[j];
+            nextNotSmaller[j] = int(i);
+            j = prevGreater[j];
         }
-        links[i] = j;
+        prevGreater[i] = j;
         baseCount += (long long)i - j;
     }
-    for (long long j = (long long)n - 1; j >= 0; j = links[j]) next[j] = -1;
+    for (long long j = (long long)n - 1; j >= 0; j = prevGreater[j]) nextNotSmaller[j] = -1;
     return baseCount;
 }
 
@@ -787,14 +787,14 @@ int main()
         int K = int(readInt(INT_MIN, INT_MAX, "K"));
         int* a = readValues(n);
 
-        long long* links = newLongLongs(size_t(n));
-        int* next = newInts(size_t(n));
-        long long baseCount = findLinks(a, size_t(n), links, next);
+        long long* prevGreater = newLongLongs(size_t(n));
+        int* nextNotSmaller = newInts(size_t(n));
+        long long baseCount = findLinks(a, size_t(n), prevGreater, nextNotSmaller);
         // K <= 0: a[w] - a[i] + 1 >= 1 > K for w = i and every ancestor, so
         // no climb takes a step.
-        long long bestGain = K > 0 ? bestGainOf(a, links, next, size_t(n), K) : 0;
-        free(next);
-        free(links);
+        long long bestGain = K > 0 ? bestGainOf(a, prevGreater, nextNotSmaller, size_t(n), K) : 0;
+        free(nextNotSmaller);
+        free(prevGreater);
         free(a);
 
         printf("%lld\n", baseCount - bestGain);
