@@ -8,7 +8,7 @@
 //       the validator's table CASES, and junk, each judged as the table says
 //   judge inputs TASK VALIDATOR TEST_DIR
 //       every .in of TEST_DIR is valid; every small one, changed once in each
-//       way of judging.h's changedInputs, is not
+//       way of changedInputs, is not
 //   judge solutions TASK SOURCE_DIR TEST_DIR WORK_DIR COMPILER [--brute EXE] [--checker EXE]
 //       compiles every solution of SOURCE_DIR/TASK as a judge does, runs them
 //       in file mode (TASK.in, TASK.out in the working folder): the accepted
@@ -25,21 +25,506 @@
 //
 // Every fault is named on stderr; the status is 0 when all passed, 1 when a
 // check failed, 2 for a bad command line.
-#include "judge/judging.h"
-#include "judge/sandbox.h"
+//
+// One file, as the judged programs are; its parts in order: the pieces that
+// need no process (plan, tables, verdicts, package rules), the runner of a
+// limited process, then the commands.
+#include "../testsupport/rng.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <chrono>
+#include <cmath>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <poll.h>
+#include <set>
+#include <signal.h>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+
+// ---- Judging: the pieces that need no process ----
+// The pieces of the judge that need no process: the test plan, the
+// validator's table of cases, the changed inputs a validator must reject,
+// verdicts and time limits, the answer comparison, and the package rules on
+// names and problem.yaml. Every function that reads a file's text reports a
+// fault as std::runtime_error with "FILE:LINE: what".
+
+// ---- the test plan, <task>/tests.txt ----
+// A line is blank, "# comment", or "GROUP NAME GENERATOR ARG...": GROUP
+// sample or secret, NAME [a-z0-9][a-z0-9-]* and unique, GENERATOR the task's
+// <task>_gen, at least one ARG (the seed), every ARG a plain word of
+// letters, digits and . _ - (no quotes, no shell characters).
+struct PlannedTest {
+    std::string group, name;
+    std::vector<std::string> args;  // the generator's arguments
+    int line = 0;
+};
+std::vector<PlannedTest> parsePlan(const std::string& text, const std::string& task, const std::string& file);
+
+// ---- the validator's table, <task>/validator_cases.txt ----
+// Blocks separated by a line "---"; a block's first line is "expect: valid"
+// or "expect: TEXT" (TEXT a part of the validator's report), the rest its
+// input, each line ended by a line feed; a last line "<no final line feed>"
+// drops the final line feed (alone in its block, the input is empty), and
+// <CR>, <TAB>, <NUL> stand for those bytes.
+struct ValidatorCase {
+    bool valid = false;
+    std::string expected;  // the part of the report, when not valid
+    std::string input;
+    int line = 0;          // the line of its "expect:"
+};
+std::vector<ValidatorCase> parseValidatorCases(const std::string& text, const std::string& file);
+
+// ---- inputs a validator must reject ----
+struct ChangedInput {
+    std::string how;   // "a blank doubled", ...
+    std::string text;
+};
+// A valid input changed once in each of these ways, those that apply: the
+// first blank doubled, a blank before the first line feed, the first line
+// feed doubled, a leading zero on the first integer token, 200 junk
+// characters appended. Each leaves an input that breaks the exact layout.
+std::vector<ChangedInput> changedInputs(const std::string& input);
+// Junk: an empty file, 1 KiB of random bytes, the printable ASCII bytes,
+// random printable text (seeded, so the same every run).
+std::vector<ChangedInput> junkInputs(uint64_t seed);
+
+// ---- verdicts ----
+enum class Verdict { accepted, wrongAnswer, timeLimit, runTimeError, judgeError };
+const char* verdictName(Verdict v);          // "accepted", "wrong answer", ...
+const char* verdictFolder(Verdict v);        // "accepted", "wrong_answer", ...
+// The worse of two: judge error > run-time error > time limit > wrong answer > accepted.
+Verdict worse(Verdict a, Verdict b);
+// The verdict a wrong solution declares on its first line,
+// "// VERDICT: the mistake"; throws when the line is not of that form.
+Verdict declaredVerdict(const std::string& source, const std::string& file);
+// The time limit in whole seconds for the slowest accepted CPU time:
+// max(1, ceil(5 * slowest)).
+int timeLimitFor(double slowestSeconds);
+
+// ---- answers ----
+// Token by token, blanks and line ends in any amount, letter case ignored.
+bool sameTokens(const std::string& a, const std::string& b);
+
+// ---- package rules ----
+// A file or folder name a package may hold: [a-zA-Z0-9_][a-zA-Z0-9_.-]{0,254}.
+bool validFileName(const std::string& name);
+// A problem folder's name: [a-z0-9]+.
+bool validProblemName(const std::string& name);
+// problem.yaml as this project writes it: "key: value" lines and one
+// "limits:" with indented "key: value" lines. Returns the faults found (a
+// key the format does not define, a license that is none of its values or
+// lacks an owner, a limit that is not a positive number); fills outputMiB
+// with limits.output (8 by default) and validation with the validation key
+// ("default" when absent).
+std::vector<std::string> checkProblemYaml(const std::string& text, int& outputMiB, std::string& validation);
+
+namespace {
+
+[[noreturn]] void fault(const std::string& file, int line, const std::string& what)
+{
+    throw std::runtime_error(file + ":" + std::to_string(line) + ": " + what);
+}
+
+std::vector<std::string> splitLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::string line;
+    std::istringstream in(text);
+    while (std::getline(in, line)) lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> words(const std::string& line)
+{
+    std::vector<std::string> out;
+    std::istringstream in(line);
+    std::string word;
+    while (in >> word) out.push_back(word);
+    return out;
+}
+
+std::string trim(const std::string& s)
+{
+    size_t b = s.find_first_not_of(" \t"), e = s.find_last_not_of(" \t");
+    return b == std::string::npos ? "" : s.substr(b, e - b + 1);
+}
+
+// Whether every byte of s is in chars (and s is not empty).
+bool allOf(const std::string& s, const char* chars)
+{
+    return !s.empty() && s.find_first_not_of(chars) == std::string::npos;
+}
+
+const char* const lowerDigits = "abcdefghijklmnopqrstuvwxyz0123456789";
+const char* const nameChars = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_.-";
+
+} // namespace
+
+std::vector<PlannedTest> parsePlan(const std::string& text, const std::string& task, const std::string& file)
+{
+    std::vector<PlannedTest> plan;
+    std::set<std::string> names;
+    std::vector<std::string> lines = splitLines(text);
+    if (!text.empty() && text.back() != '\n') fault(file, int(lines.size()), "the last line has no line feed");
+    for (size_t i = 0; i < lines.size(); i++) {
+        int at = int(i) + 1;
+        const std::string& line = lines[i];
+        if (line.find_first_not_of(" \t\r\n") == std::string::npos || trim(line)[0] == '#') continue;
+        if (line.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789._- ") !=
+            std::string::npos)
+            fault(file, at, "a character other than letters, digits, . _ - and blanks: \"" + line + "\"");
+        std::vector<std::string> w = words(line);
+        if (w.size() < 4)
+            fault(file, at, "expected \"GROUP NAME " + task + "_gen SEED ARG...\", found \"" + line + "\"");
+        if (w[0] != "sample" && w[0] != "secret") fault(file, at, "the group \"" + w[0] + "\" is neither sample nor secret");
+        if (!allOf(w[1].substr(0, 1), lowerDigits) || !allOf(w[1], "abcdefghijklmnopqrstuvwxyz0123456789-")) fault(file, at, "the test name \"" + w[1] + "\" is not [a-z0-9][a-z0-9-]*");
+        if (!names.insert(w[1]).second) fault(file, at, "a second test named \"" + w[1] + "\"");
+        if (w[2] != task + "_gen") fault(file, at, "the generator is \"" + w[2] + "\", not " + task + "_gen");
+        PlannedTest test{w[0], w[1], {w.begin() + 3, w.end()}, at};
+        for (const std::string& a : test.args)
+            if (!allOf(a, nameChars)) fault(file, at, "the argument \"" + a + "\" is not a plain word");
+        plan.push_back(test);
+    }
+    if (plan.empty()) fault(file, int(lines.size()), "no test");
+    return plan;
+}
+
+std::vector<ValidatorCase> parseValidatorCases(const std::string& text, const std::string& file)
+{
+    std::vector<ValidatorCase> cases;
+    std::vector<std::string> lines = splitLines(text);
+    size_t i = 0;
+    while (i < lines.size()) {
+        int at = int(i) + 1;
+        const std::string& head = lines[i];
+        if (head.rfind("expect: ", 0) != 0) fault(file, at, "a block begins \"expect: valid\" or \"expect: REPORT\", not \"" + head + "\"");
+        ValidatorCase c;
+        c.line = at;
+        c.expected = head.substr(8);
+        c.valid = c.expected == "valid";
+        if (c.expected.empty()) fault(file, at, "an empty expected report");
+        bool finalLineFeed = true;
+        for (i++; i < lines.size() && lines[i] != "---"; i++) {
+            if (!finalLineFeed) fault(file, int(i) + 1, "a line after \"<no final line feed>\"");
+            if (lines[i] == "<no final line feed>") {
+                finalLineFeed = false;
+                if (!c.input.empty()) c.input.pop_back(); // alone, it leaves the empty input
+                continue;
+            }
+            std::string line = lines[i];
+            for (auto [escape, byte] : {std::pair<std::string, char>{"<CR>", '\r'}, {"<TAB>", '\t'}, {"<NUL>", '\0'}})
+                for (size_t p; (p = line.find(escape)) != std::string::npos;) line.replace(p, escape.size(), 1, byte);
+            c.input += line + "\n";
+        }
+        if (i < lines.size()) i++; // the "---"
+        cases.push_back(c);
+    }
+    if (cases.empty()) fault(file, 1, "no case");
+    return cases;
+}
+
+std::vector<ChangedInput> changedInputs(const std::string& input)
+{
+    std::vector<ChangedInput> out;
+    size_t blank = input.find(' '), lineFeed = input.find('\n');
+    if (blank != std::string::npos) out.push_back({"a blank doubled", std::string(input).insert(blank, " ")});
+    if (lineFeed != std::string::npos) {
+        out.push_back({"a trailing blank", std::string(input).insert(lineFeed, " ")});
+        out.push_back({"a line feed doubled", std::string(input).insert(lineFeed, "\n")});
+    }
+    for (size_t p = 0; p < input.size(); p++) {
+        bool tokenStart = p == 0 || input[p - 1] == ' ' || input[p - 1] == '\n';
+        size_t digit = input[p] == '-' ? p + 1 : p;
+        if (tokenStart && digit < input.size() && isdigit((unsigned char)input[digit])) {
+            out.push_back({"a leading zero", std::string(input).insert(digit, "0")});
+            break;
+        }
+    }
+    std::string junk;
+    Rng rng(200);
+    for (int i = 0; i < 200; i++) junk += char(rng.between('!', '~'));
+    out.push_back({"200 junk characters appended", input + junk});
+    return out;
+}
+
+std::vector<ChangedInput> junkInputs(uint64_t seed)
+{
+    Rng rng(seed);
+    std::string bytes, printable, text;
+    for (int i = 0; i < 1024; i++) bytes += char(rng.between(0, 255));
+    for (int c = 32; c < 127; c++) printable += char(c);
+    for (int i = 0; i < 1024; i++) text += i % 60 == 59 ? '\n' : char(rng.between(' ', '~'));
+    return {{"an empty file", ""}, {"1 KiB of random bytes", bytes}, {"the printable bytes", printable},
+            {"random text", text}};
+}
+
+const char* verdictName(Verdict v)
+{
+    switch (v) {
+    case Verdict::accepted: return "accepted";
+    case Verdict::wrongAnswer: return "wrong answer";
+    case Verdict::timeLimit: return "time limit exceeded";
+    case Verdict::runTimeError: return "run-time error";
+    default: return "judge error";
+    }
+}
+
+const char* verdictFolder(Verdict v)
+{
+    switch (v) {
+    case Verdict::accepted: return "accepted";
+    case Verdict::wrongAnswer: return "wrong_answer";
+    case Verdict::timeLimit: return "time_limit_exceeded";
+    case Verdict::runTimeError: return "run_time_error";
+    default: return "judge_error";
+    }
+}
+
+Verdict worse(Verdict a, Verdict b)
+{
+    static const Verdict order[] = {Verdict::accepted, Verdict::wrongAnswer, Verdict::timeLimit,
+                                    Verdict::runTimeError, Verdict::judgeError};
+    auto rank = [](Verdict v) { return std::find(std::begin(order), std::end(order), v) - std::begin(order); };
+    return rank(a) >= rank(b) ? a : b;
+}
+
+Verdict declaredVerdict(const std::string& source, const std::string& file)
+{
+    std::string first = source.substr(0, source.find('\n'));
+    for (Verdict v : {Verdict::wrongAnswer, Verdict::timeLimit, Verdict::runTimeError}) {
+        std::string prefix = std::string("// ") + verdictName(v) + ": ";
+        if (first.rfind(prefix, 0) == 0 && first.size() > prefix.size()) return v;
+    }
+    fault(file, 1, "the first line is not \"// VERDICT: the mistake\" with VERDICT wrong answer, time limit "
+                   "exceeded or run-time error: \"" + first + "\"");
+}
+
+int timeLimitFor(double slowestSeconds) { return std::max(1, int(std::ceil(slowestSeconds * 5 - 1e-9))); }
+
+bool sameTokens(const std::string& a, const std::string& b)
+{
+    std::vector<std::string> x = words(a), y = words(b);
+    if (x.size() != y.size()) return false;
+    for (size_t i = 0; i < x.size(); i++) {
+        if (x[i].size() != y[i].size()) return false;
+        for (size_t j = 0; j < x[i].size(); j++)
+            if (tolower((unsigned char)x[i][j]) != tolower((unsigned char)y[i][j])) return false;
+    }
+    return true;
+}
+
+bool validFileName(const std::string& name)
+{
+    return name.size() <= 255 && allOf(name, nameChars) && name[0] != '.' && name[0] != '-';
+}
+
+bool validProblemName(const std::string& name) { return allOf(name, lowerDigits); }
+
+std::vector<std::string> checkProblemYaml(const std::string& text, int& outputMiB, std::string& validation)
+{
+    static const std::set<std::string> keys = {"name", "uuid", "author", "source", "source_url", "rights_owner",
+                                               "license", "type", "validation", "validator_flags", "keywords",
+                                               "limits"};
+    static const std::set<std::string> limitKeys = {"time_multiplier", "time_safety_margin", "memory", "output",
+                                                    "code", "validation_time", "validation_memory"};
+    static const std::set<std::string> licenses = {"unknown", "public domain", "cc0", "cc by", "cc by-sa",
+                                                   "educational", "permission"};
+    std::vector<std::string> faults;
+    std::set<std::string> seen;
+    std::string license = "unknown";
+    bool owner = false, inLimits = false;
+    outputMiB = 8;
+    validation = "default";
+    std::vector<std::string> lines = splitLines(text);
+    for (size_t i = 0; i < lines.size(); i++) {
+        std::string where = "problem.yaml:" + std::to_string(i + 1) + ": ";
+        const std::string& line = lines[i];
+        if (trim(line).empty() || trim(line)[0] == '#') continue;
+        bool indented = line[0] == ' ';
+        size_t colon = line.find(':');
+        if (colon == std::string::npos) {
+            faults.push_back(where + "not \"key: value\"");
+            continue;
+        }
+        std::string key = trim(line.substr(0, colon)), value = trim(line.substr(colon + 1));
+        if (indented && inLimits) {
+            if (!limitKeys.count(key)) faults.push_back(where + "limits." + key + " is not a key of the format");
+            else if (value.empty() || value.find_first_not_of("0123456789.") != std::string::npos || std::stod(value) <= 0)
+                faults.push_back(where + "limits." + key + " is not a positive number");
+            else if (key == "output") outputMiB = std::stoi(value);
+            continue;
+        }
+        if (indented) {
+            faults.push_back(where + "an indented line outside limits");
+            continue;
+        }
+        inLimits = key == "limits";
+        if (!keys.count(key)) faults.push_back(where + key + " is not a key of the format");
+        if (!seen.insert(key).second) faults.push_back(where + "a second " + key);
+        if (key == "license") license = value;
+        if ((key == "author" || key == "source" || key == "rights_owner") && !value.empty()) owner = true;
+        if (key == "author" && value.find_first_of(",&") != std::string::npos)
+            faults.push_back(where + "an author name with , or &");
+        if (key == "validation") validation = value;
+        if (key == "type" && value != "pass-fail") faults.push_back(where + "type is not pass-fail");
+    }
+    if (!licenses.count(license)) faults.push_back("problem.yaml: the license \"" + license + "\" is none of the format's");
+    if (license == "unknown") faults.push_back("problem.yaml: no license");
+    if (license != "unknown" && license != "public domain" && !owner)
+        faults.push_back("problem.yaml: the license " + license + " needs an author, a source or a rights owner");
+    if (license == "public domain" && seen.count("rights_owner"))
+        faults.push_back("problem.yaml: public domain takes no rights owner");
+    if (!seen.count("uuid")) faults.push_back("problem.yaml: no uuid");
+    if (validation != "default" && validation != "custom")
+        faults.push_back("problem.yaml: validation is \"" + validation + "\", neither default nor custom");
+    return faults;
+}
+
+// ---- The runner ----
+// Runs one program as a judge runs a submission: in a given working folder,
+// its standard input, output and error on given files, with a CPU-time limit
+// (RLIMIT_CPU, the limit + 1 s) and an address-space limit (RLIMIT_AS), and an
+// unlimited stack; optionally a limit on the size of the files it writes. The
+// CPU time (user + system) comes from wait4.
+
+struct Limits {
+    double cpuSeconds = 600;       // the run is stopped past ceil(this) + 1 s of CPU
+    long long memoryBytes = 0;     // RLIMIT_AS; 0: none
+    double wallSeconds = 0;        // the wall-clock guard; 0: 4 * (ceil(cpuSeconds) + 1) + 10
+    long long fileBytes = 0;       // RLIMIT_FSIZE, the largest file it may write; 0: none
+};
+
+struct Outcome {
+    int exitCode = -1;             // exit status, or -1 when the program did not exit
+    int signal = 0;                // the signal that ended it, 0 if none
+    double cpuSeconds = 0;         // user + system time
+    bool stoppedByWallClock = false; // ran far longer than its CPU limit in wall time (it slept or blocked)
+
+    bool exitedCleanly() const { return signal == 0 && exitCode == 0 && !stoppedByWallClock; }
+    // How the run ended, in a few words ("exit status 1", "signal 11 (Segmentation fault)").
+    std::string describe() const;
+};
+
+// Runs argv[0] (a path) with argv in folder dir; stdinPath, stdoutPath and
+// stderrPath are opened for it (an empty stdinPath or stdoutPath means
+// /dev/null). A run that goes on in wall time past Limits::wallSeconds is
+// killed and marked stoppedByWallClock, so that a program that sleeps cannot
+// hang the judge. Throws std::runtime_error when the program
+// cannot be started.
+Outcome runLimited(const std::vector<std::string>& argv, const std::string& dir, const std::string& stdinPath,
+                   const std::string& stdoutPath, const std::string& stderrPath, const Limits& limits);
+
+namespace {
+
+[[noreturn]] void childFail(const char* what)
+{
+    [[maybe_unused]] ssize_t written = write(2, what, strlen(what));
+    _exit(126);
+}
+
+// In the child, between fork and exec: only async-signal-safe calls. A
+// failure is reported by status 126 with a word on stderr.
+[[noreturn]] void startChild(char* const* argv, const char* dir, const char* in, const char* out, const char* err,
+                             const Limits& limits)
+{
+    int errFd = open(err, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (errFd < 0 || dup2(errFd, 2) < 0) _exit(126);
+    int inFd = open(in, O_RDONLY);
+    if (inFd < 0 || dup2(inFd, 0) < 0) childFail("judge: cannot open the input\n");
+    int outFd = open(out, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (outFd < 0 || dup2(outFd, 1) < 0) childFail("judge: cannot open the output\n");
+    if (chdir(dir) != 0) childFail("judge: cannot enter the working folder\n");
+    rlimit cpu{};
+    cpu.rlim_cur = cpu.rlim_max = rlim_t(std::ceil(limits.cpuSeconds)) + 1;
+    rlimit stack{RLIM_INFINITY, RLIM_INFINITY};
+    if (setrlimit(RLIMIT_CPU, &cpu) != 0) childFail("judge: cannot set the CPU limit\n");
+    setrlimit(RLIMIT_STACK, &stack); // where the hard limit allows it
+    if (limits.memoryBytes > 0) {
+        rlimit memory{rlim_t(limits.memoryBytes), rlim_t(limits.memoryBytes)};
+        if (setrlimit(RLIMIT_AS, &memory) != 0) childFail("judge: cannot set the memory limit\n");
+    }
+    if (limits.fileBytes > 0) {
+        rlimit file{rlim_t(limits.fileBytes), rlim_t(limits.fileBytes)};
+        if (setrlimit(RLIMIT_FSIZE, &file) != 0) childFail("judge: cannot set the file size limit\n");
+    }
+    execv(argv[0], argv);
+    childFail("judge: cannot start the program\n");
+}
+
+} // namespace
+
+std::string Outcome::describe() const
+{
+    if (stoppedByWallClock) return "stopped after running far past its CPU limit in wall time";
+    if (signal) return "signal " + std::to_string(signal) + " (" + strsignal(signal) + ")";
+    return "exit status " + std::to_string(exitCode);
+}
+
+Outcome runLimited(const std::vector<std::string>& args, const std::string& dir, const std::string& stdinPath,
+                   const std::string& stdoutPath, const std::string& stderrPath, const Limits& limits)
+{
+    std::vector<char*> argv;
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    const char* in = stdinPath.empty() ? "/dev/null" : stdinPath.c_str();
+    const char* out = stdoutPath.empty() ? "/dev/null" : stdoutPath.c_str();
+    double wallLimit = limits.wallSeconds > 0 ? limits.wallSeconds : 4 * (std::ceil(limits.cpuSeconds) + 1) + 10;
+
+    pid_t pid = fork();
+    if (pid < 0) throw std::runtime_error(std::string("cannot fork: ") + strerror(errno));
+    if (pid == 0) startChild(argv.data(), dir.c_str(), in, out, stderrPath.c_str(), limits);
+
+    Outcome outcome;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds((long long)(wallLimit * 1000));
+    int pidfd = int(syscall(SYS_pidfd_open, pid, 0));
+    for (;;) {
+        int status = 0;
+        rusage usage{};
+        pid_t done = wait4(pid, &status, WNOHANG, &usage);
+        if (done == pid) {
+            outcome.cpuSeconds = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                                 double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+            if (WIFEXITED(status)) outcome.exitCode = WEXITSTATUS(status);
+            if (WIFSIGNALED(status)) outcome.signal = WTERMSIG(status);
+            break;
+        }
+        if (done < 0 && errno != EINTR) {
+            if (pidfd >= 0) close(pidfd);
+            throw std::runtime_error(std::string("cannot wait for the program: ") + strerror(errno));
+        }
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0 && !outcome.stoppedByWallClock) {
+            outcome.stoppedByWallClock = true;
+            kill(pid, SIGKILL);
+            continue;
+        }
+        if (pidfd >= 0) {
+            pollfd p{pidfd, POLLIN, 0};
+            poll(&p, 1, int(std::min<long long>(left.count() + 1, 1000)));
+        } else {
+            usleep(2000);
+        }
+    }
+    if (pidfd >= 0) close(pidfd);
+    return outcome;
+}
+
+// ---- The commands ----
 
 namespace fs = std::filesystem;
 
@@ -864,9 +1349,10 @@ int main(int argc, char** argv)
             need(5, 5);
             return checkPackage(args[1], args[2], args[3], args[4]);
         }
-        need(1, 0);
+        need(1, 0); // an unknown command: the usage, status 2
     } catch (const std::exception& e) {
         fprintf(stderr, "judge: %s\n", e.what());
         return 1;
     }
+    return 2;
 }

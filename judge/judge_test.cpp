@@ -1,7 +1,9 @@
-// The judge's pieces on tables (judging.h), and the runner (sandbox.h) on
-// judge_test_program.
-#include "judge/judging.h"
-#include "judge/sandbox.h"
+// The judge's pieces on tables (judge.cpp's "Judging" part), and its runner
+// (runLimited) on judge_test_program. The judge's main is renamed so that
+// gtest's main runs.
+#define main judgeMain
+#include "judge/judge.cpp"
+#undef main
 
 #include <gtest/gtest.h>
 
