@@ -189,7 +189,30 @@ TEST_P(PelmoraInput, InputErrors)
          "pelmora: pelmora.in:1:5: a[0]: expected an integer, found \"a\\x22\\x5c\\x7f\\x01\\x1f!~\"\n"},
         {"3 0 1 -2147483649 1\n", "pelmora: pelmora.in:1:7: a[1]: -2147483649 is out of range [-2147483648, 2147483647]\n"},
         {"4 0 1 2\n", "pelmora: pelmora.in:2:1: a[2]: expected an integer, found end of file\n"},
+        // A minus sign alone, before a blank and before a line feed (the
+        // values' eight-digit reader takes a sign only with digits).
+        {"2 0\n- 5\n", "pelmora: pelmora.in:2:1: a[0]: expected an integer, found \"-\"\n"},
+        {"2 0\n1 -\n", "pelmora: pelmora.in:2:3: a[1]: expected an integer, found \"-\"\n"},
     });
+}
+
+// Values written with leading zeros, to every width from 1 to 20 digits,
+// positive and negative: the values' reader takes up to eight digits, then up
+// to seven more, at once, and joins them by their widths. Each input is
+// {v, v} with v written wide and K = 1, whose answer (2: one climb of gain 1
+// from a base count of 3) changes if the wide v is read as anything else.
+TEST_P(PelmoraBuild, ValuesOfEveryWidth)
+{
+    for (long long v : {0LL, 7LL, 1234LL, 98765432LL, 123456789LL, 2147483647LL, -1LL, -1234LL, -2147483648LL}) {
+        std::string digits = std::to_string(v < 0 ? -v : v);
+        for (size_t width = digits.size(); width <= 20; width++) {
+            std::string wide = (v < 0 ? "-" : "") + std::string(width - digits.size(), '0') + digits;
+            std::string input = "2 1\n" + wide + " " + std::to_string(v) + "\n";
+            RunResult r = run(input);
+            ASSERT_EQ(r.exitCode, 0) << input << r.describe();
+            EXPECT_EQ(r.out, "2\n") << input;
+        }
+    }
 }
 
 TEST_F(Pelmora, FileErrors) { expectFileErrors("1 0 1"); }
