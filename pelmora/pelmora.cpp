@@ -4,15 +4,16 @@
 // a[w] - a[i] + 1 <= K (nothing is subtracted when no gain is positive).
 // Input pelmora.in: n, K, then a[0] .. a[n-1]. Output pelmora.out: one number.
 // Time O(n log n), O(n) but for the searches: one pass from the left with a
-// monotonic stack for each position's links (its nearest earlier greater and
-// nearest later not smaller value) and the count, then one from the right
-// whose stack holds, at each position, its whole path to its root in the
-// forest of nextNotSmaller links; the climb's stop node is found on that
-// stack by a gallop from the previous position's stop, then a bisection
-// (O(log) of how far the stop moved; a short stack is bisected whole).
+// monotonic stack for each position's nearest earlier greater value, the
+// count, and how many positions have each one as theirs; then one from the
+// right whose stack holds, at each position, its whole path to its root in
+// the forest of nextNotSmaller links (its size follows from those counts).
+// The climb's stop node is found on that stack: on a short stack by selects,
+// on a long one near the previous position's stop, else by a gallop from it
+// and a bisection (O(log) of how far the stop moved).
 // Memory: 16 bytes per position: the values (4 bytes each), the links to the
-// left (8, for their sums) and to the right (4), which the stack of the
-// second pass reuses; 160 MB at n = 10^7, plus the 1 MiB read buffer.
+// left (8, for their sums) and the counts (4); the stack of the second pass
+// reuses the first two. 160 MB at n = 10^7, plus the 1 MiB read buffer.
 // The file: the shared blocks input and helpers (the same in every file that
 // carries them) come first; pelmora's own code begins at "// ---- Memory ----".
 #include <algorithm>
@@ -547,6 +548,10 @@ struct RoomAllocator {
 // ---- end of helpers ----
 
 // ---- Memory ----
+// The climbs' searches read up to nearStops - 1 entries past a stack's root,
+// which is the last value: the values are followed by that many cells more.
+static const size_t nearStops = 8;
+
 // Every array comes from newRoom, its size through bytesFor: a size that
 // wrapped around a 32-bit size_t (n long longs do from 2^29 values on) would
 // allocate a short array, which the program would then write past. Such a
@@ -621,16 +626,17 @@ static inline int readValue(const char*& p, int i)
 }
 
 // Reads the n values into a new array, which grows as they arrive (it
-// doubles from initialCount, which is at least 1 when n is).
+// doubles from initialCount, which is at least 1 when n is), and puts
+// nearStops cells of INT_MAX after them for the climbs' searches.
 static int* readValues(int n)
 {
     size_t capacity = initialCount(n, 2);
-    int* a = newInts(capacity);
+    int* a = newInts(capacity + nearStops);
     const char* p = inBuf + inPos;
     for (int i = 0; i < n; ++i) {
         if (size_t(i) == capacity) {
             capacity = std::min<size_t>(2 * capacity, size_t(n));
-            int* more = newInts(capacity);
+            int* more = newInts(capacity + nearStops);
             memcpy(more, a, size_t(i) * sizeof(int));
             free(a);
             a = more;
@@ -638,47 +644,45 @@ static int* readValues(int n)
         a[i] = readValue(p, i);
     }
     inPos = size_t(p - inBuf);
+    for (size_t k = 0; k < nearStops; k++) a[size_t(n) + k] = INT_MAX;
     return a;
 }
 
 // ---- The links ----
 
 // For every position i, prevGreater[i]: the nearest earlier position with a
-// greater value (-1 if none), and nextNotSmaller[i]: the nearest later
-// position with a value not smaller (-1 if none). Returns
-// baseCount, the sum of i - prevGreater[i].
+// greater value (-1 if none), and pops[i]: how many later positions have i as
+// their prevGreater. Returns baseCount, the sum of i - prevGreater[i].
 //
 // Before position i, the positions whose value is greater than every value
 // after them up to i - 1 are the chain i - 1, prevGreater[i - 1],
 // prevGreater[prevGreater[i - 1]], ... (their values strictly increase along
-// it): i follows it past the values at most a[i], whose nextNotSmaller it is,
-// and the first greater one is its own prevGreater. A position that i passes
-// lies between i and prevGreater[i], so no later walk, which reaches i before
-// it, meets it again: the walks take O(n) steps in all. This is the monotonic
-// stack, kept in prevGreater; what is left on it at the end has no later value
-// that is not smaller.
-static long long findLinks(const int* a, size_t n, long long* prevGreater, int* nextNotSmaller)
+// it): i follows it past the values at most a[i], and the first greater one
+// is its own prevGreater. A position that i passes lies between i and
+// prevGreater[i], so no later walk, which reaches i before it, meets it again:
+// the walks take O(n) steps in all. This is the monotonic stack, kept in
+// prevGreater.
+static long long findLinks(const int* a, size_t n, long long* prevGreater, int* pops)
 {
     long long baseCount = 0;
     for (size_t i = 0; i < n; i++) {
         int x = a[i];
+        pops[i] = 0;
         long long j = (long long)i - 1;
-        while (j >= 0 && a[j] <= x) {
-            nextNotSmaller[j] = int(i);
-            j = prevGreater[j];
-        }
+        while (j >= 0 && a[j] <= x) j = prevGreater[j];
         prevGreater[i] = j;
+        if (j >= 0) pops[j]++;
         baseCount += (long long)i - j;
     }
-    for (long long j = (long long)n - 1; j >= 0; j = prevGreater[j]) nextNotSmaller[j] = -1;
     return baseCount;
 }
 
 // ---- The climbs ----
 
-// A stack of at most shortStack entries is bisected whole, with selects
-// instead of branches (as a random input's short root paths are: their
-// answers follow no pattern that a predictor could learn).
+// A stack of at most shortStack entries is bisected whole by lastWithin, and
+// one of fewer entries is searched by climbStop without a branch on its
+// answer (as a random input's short root paths are: their answers follow no
+// pattern that a predictor could learn).
 static const size_t shortStack = 64;
 
 // The last index j < count with v[j] <= limit, where v[0] <= limit and v
@@ -731,48 +735,98 @@ static inline size_t lastWithin(const int* v, size_t count, long long limit, siz
     return good;
 }
 
+// The last of v[0 .. nearStops) that is at most limit, where v[0] is and v
+// does not decrease: a bisection of three fixed steps, each a select.
+static inline size_t nearStop(const int* v, int limit)
+{
+    static_assert(nearStops == 8, "three halvings cover eight entries");
+    size_t j = size_t(v[4] <= limit) * 4;
+    j += size_t(v[j + 2] <= limit) * 2;
+    j += size_t(v[j + 1] <= limit);
+    return j;
+}
+
+// The stop of a climb on the stack v[0 .. count]: the last j with v[j] <=
+// limit, where v[0] (the climbing position's value) is at most limit, v does
+// not decrease up to the root v[count], and v[count + 1 .. count +
+// nearStops) are INT_MAX. The last climb stopped at stack index stop, and
+// this stack's v[0] is at index top.
+//
+// - A short stack (fewer than shortStack entries): the root test and the
+//   first nearStops entries are read at once, and the answer is chosen by
+//   selects; only a stop beyond them that is not the root takes a branch.
+//   (On random values each test passes about half the time.)
+// - A long stack, as a long chain's: a stop at the root, or among the first
+//   entries, or within three entries below the last stop (a climb's stop
+//   then moves by a few entries from one position to the next), and
+//   otherwise lastWithin from the last stop. Each of these is a branch that
+//   a predictor learns along a chain, and the next climb need not wait on
+//   the reads that confirm the answer.
+//
+// The guess, stop - top, is computed only where it is used: on random values
+// its test would be a coin toss.
+static inline size_t climbStop(const int* v, size_t count, long long limit, size_t stop, size_t top)
+{
+    if (count < shortStack) {
+        size_t near = nearStop(v, limit >= INT_MAX ? INT_MAX : int(limit)); // the padding fails below INT_MAX
+        size_t rootMask = 0 - size_t(v[count] <= limit);
+        if (((near ^ (nearStops - 1)) | rootMask) == 0) // beyond the first entries, short of the root
+            return lastWithin(v, count + 1, limit, stop > top ? stop - top : 0);
+        return near ^ ((near ^ count) & rootMask); // the root where it passes, else near
+    }
+    if (v[count] <= limit) return count;
+    // From here on limit < v[count] <= INT_MAX.
+    size_t guess = stop > top ? stop - top : 0;
+    if (guess < nearStops) {
+        size_t near = nearStop(v, int(limit));
+        return near < nearStops - 1 ? near : lastWithin(v, count + 1, limit, guess);
+    }
+    if (guess < count) {
+        size_t j = guess - size_t(v[guess] > limit) - size_t(v[guess - 1] > limit) - size_t(v[guess - 2] > limit);
+        if (v[j] <= limit && v[j + 1] > limit) return j;
+    }
+    return lastWithin(v, count + 1, limit, guess);
+}
+
 // Climbs every position i along its chain of nextNotSmaller links as far as
 // a[w] - a[i] + 1 <= K allows, exactly, in 64 bits, for K >= 1, and returns
 // the largest gain, at least 0. The gain of i sums i - prevGreater[u] over
 // the nodes u from i up to its stop node, the stop node excluded. links and
-// next hold prevGreater and nextNotSmaller (findLinks); all three arrays are
-// used up.
+// pops hold prevGreater and pops (findLinks), a the values followed by
+// nearStops cells of INT_MAX; a and links are used up.
 //
 // The positions go from n - 1 down to 0 over a stack that holds, when i is
 // on top, i's whole path to its root: the parent right below i, the root at
-// the bottom. Each arriving position pops the entries above its parent (they
-// lie between the two, with smaller values), then goes on top; what lies
-// below its parent has not changed since the parent itself arrived, so by
-// induction the stack is the path. The parent's depth (its entries below it)
-// was kept in next[parent] when it arrived, so the pops are one step: the
-// stack's new size is that depth plus one, plus one for i (and when the
-// parent is i + 1, already on top, one more than before). An entry keeps its
-// node's value and the sum of prevGreater over the nodes from the root up to
-// it (sumPath). The stack lives in a and links themselves, its bottom at
-// n - 1 and its top at n - count: position i's value and link are read
-// before i's entry, at n - count >= i, is written, and the cells above i are
-// read no more.
+// the bottom. Each arriving position i pops the entries above its parent:
+// they lie between the two with smaller values, and so are exactly the
+// positions whose prevGreater is i, pops[i] of them. Then i goes on top. What
+// lies below its parent has not changed since the parent itself arrived, so
+// by induction the stack is the path, and its size after i is its size
+// before, less pops[i], plus one. An entry keeps its node's value and the sum
+// of prevGreater over the nodes from the root up to it (sumPath). The stack
+// lives in a and links themselves, its bottom at n - 1 and its top at n -
+// 1 - count (count entries below i): position i's value and link are read
+// before i's entry, at n - 1 - count >= i, is written, and the cells above i
+// are read no more.
 //
 // The values never decrease from a node to its root, so the nodes that pass
 // the test are those from the top down to the stop node (i itself passes, K
-// being at least 1): j entries below the top, found by lastWithin from the
-// previous position's stop node, if it is still on the stack. The gain is
-// j * i - (sumPath of i - sumPath of the stop node).
-static long long bestGainOf(int* a, long long* links, int* next, size_t n, int K)
+// being at least 1): j entries below the top (climbStop). The gain is j * i -
+// (sumPath of i - sumPath of the stop node).
+static long long bestGainOf(int* a, long long* links, const int* pops, size_t n, int K)
 {
     long long bestGain = 0;
-    size_t count = 0, stop = n; // entries below i; where the last climb stopped
+    long long below = -1; // entries below i: -1 before the first position, which pops none
+    size_t stop = n;      // where the last climb stopped
     for (size_t i = n; i-- > 0;) {
         int x = a[i];
         long long prevGreater = links[i];
-        int parent = next[i];
-        if (size_t(parent) == i + 1) count++; // a register, not a load: a long chain's usual case
-        else count = parent < 0 ? 0 : size_t(next[parent]) + 1;
-        next[i] = int(count);
+        below += 1 - pops[i];
+        size_t count = size_t(below);
         size_t top = n - 1 - count;
         a[top] = x;
         links[top] = (count > 0 ? links[top + 1] : 0) + prevGreater;
-        size_t j = lastWithin(a + top, count + 1, (long long)x + K - 1, stop > top ? stop - top : 0);
+        size_t j = climbStop(a + top, count, (long long)x + K - 1, stop, top);
         stop = top + j;
         bestGain = std::max(bestGain, (long long)j * (long long)i - (links[top] - links[stop]));
     }
@@ -788,12 +842,12 @@ int main()
         int* a = readValues(n);
 
         long long* prevGreater = newLongLongs(size_t(n));
-        int* nextNotSmaller = newInts(size_t(n));
-        long long baseCount = findLinks(a, size_t(n), prevGreater, nextNotSmaller);
+        int* pops = newInts(size_t(n));
+        long long baseCount = findLinks(a, size_t(n), prevGreater, pops);
         // K <= 0: a[w] - a[i] + 1 >= 1 > K for w = i and every ancestor, so
         // no climb takes a step.
-        long long bestGain = K > 0 ? bestGainOf(a, prevGreater, nextNotSmaller, size_t(n), K) : 0;
-        free(nextNotSmaller);
+        long long bestGain = K > 0 ? bestGainOf(a, prevGreater, pops, size_t(n), K) : 0;
+        free(pops);
         free(prevGreater);
         free(a);
 

@@ -2,7 +2,7 @@
 // compiles pelmora.cpp into itself (its main renamed), so the solver stays one
 // self-contained file with no hooks for tests.
 //
-// The climbs' search on the stack, and the climbs themselves, against plain
+// The climbs' searches on the stack, and the climbs themselves, against plain
 // loops: a scan for the stop depth, and a walk up the links one node at a
 // time for the gains.
 //
@@ -111,6 +111,42 @@ TEST(PelmoraClimbs, LastWithinAsAScan)
     }
 }
 
+// climbStop on stacks as the climbs make them: v[0 .. count] non-decreasing
+// (the top first, the root last), then nearStops cells of INT_MAX. The
+// counts lie around shortStack and around nearStops; the last stop is
+// anywhere on the stack, next to the answer, beyond the root or above the
+// top; the limit reaches the root, the padding, or stops short at every
+// depth. The answer is the last index whose value is at most the limit,
+// found by a scan.
+TEST(PelmoraClimbs, ClimbStopAsAScan)
+{
+    Rng rng(2029);
+    const long long near = (long long)nearStops, shortCount = (long long)shortStack;
+    for (int round = 0; round < 40000; round++) {
+        long long around = rng.chance(1, 2) ? shortCount : rng.chance(1, 2) ? near : 4 * shortCount;
+        size_t count = size_t(std::max<long long>(0, around + rng.between(-near - 2, near + 2)));
+        std::vector<int> value(count + 1 + nearStops, INT_MAX);
+        long long v = rng.chance(1, 4) ? INT_MIN : rng.between(-1000, 1000);
+        int spread = int(rng.chance(1, 2) ? 1 : rng.between(2, 1000000));
+        for (size_t j = 0; j <= count; j++) {
+            value[j] = int(std::min<long long>(v, INT_MAX));
+            v += rng.chance(1, 3) ? 0 : rng.between(0, spread);
+        }
+        long long limit = value[0] + (rng.chance(1, 2) ? rng.between(0, 3) : rng.between(0, 1LL << 33));
+        if (rng.chance(1, 4)) limit = value[size_t(rng.between(0, int64_t(count)))] + rng.between(-1, 0);
+        if (rng.chance(1, 16)) limit = INT_MAX + rng.between(-1, 1);
+        limit = std::max<long long>(limit, value[0]);
+        size_t want = 0;
+        while (want < count && value[want + 1] <= limit) want++;
+        const size_t top = 1000;
+        size_t guess = size_t(rng.between(0, int64_t(count) + 2));
+        if (rng.chance(1, 2)) guess = size_t(std::max<long long>(0, (long long)want + rng.between(-4, 2)));
+        size_t stop = rng.chance(1, 16) ? top - size_t(rng.between(1, 3)) : top + guess;
+        ASSERT_EQ(climbStop(value.data(), count, limit, stop, top), want)
+            << "round " << round << ": " << count + 1 << " entries, limit " << limit << ", guess " << guess;
+    }
+}
+
 // The largest gain by the definition: for each position i, up the
 // nextNotSmaller links one at a time while a[w] - a[i] + 1 <= K, adding
 // i - prevGreater[u] for every node u left behind.
@@ -140,7 +176,8 @@ long long plainBestGain(const std::vector<int>& a, int K)
 // depth (which pop part of the stack), sometimes moved to an end of the
 // 32-bit range; K from 1 (single steps at most) to beyond every difference
 // (every climb to its root). findLinks, then the climbs, as main runs them:
-// the links against scans, the gain against plainBestGain.
+// the links and the counts of positions that have each one as their
+// prevGreater against scans, the gain against plainBestGain.
 TEST(PelmoraClimbs, BestGainAsAWalkUpTheLinks)
 {
     Rng rng(2028);
@@ -172,17 +209,19 @@ TEST(PelmoraClimbs, BestGainAsAWalkUpTheLinks)
             for (int& x : a) x = int(x + shift + (rng.chance(1, 2) ? 0 : (long long)UINT32_MAX - (greatest - least)));
         }
         int K = rng.chance(1, 6) ? 1 : rng.chance(1, 6) ? INT_MAX : int(rng.between(1, rng.between(2, 1000000)));
-        std::vector<int> values = a, next(a.size());
+        std::vector<int> values = a, pops(a.size(), -1);
+        values.resize(a.size() + nearStops, INT_MAX);
         std::vector<long long> links(a.size());
-        findLinks(values.data(), a.size(), links.data(), next.data());
+        findLinks(values.data(), a.size(), links.data(), pops.data());
+        std::vector<int> wantPops(a.size(), 0);
         for (int i = 0; i < n; i++) {
-            int later = i + 1, earlier = i - 1;
-            while (later < n && a[size_t(later)] < a[size_t(i)]) later++;
+            int earlier = i - 1;
             while (earlier >= 0 && a[size_t(earlier)] <= a[size_t(i)]) earlier--;
-            ASSERT_EQ(next[size_t(i)], later < n ? later : -1) << "round " << round << ", position " << i;
             ASSERT_EQ(links[size_t(i)], earlier) << "round " << round << ", position " << i;
+            if (earlier >= 0) wantPops[size_t(earlier)]++;
         }
-        ASSERT_EQ(bestGainOf(values.data(), links.data(), next.data(), a.size(), K), plainBestGain(a, K))
+        ASSERT_EQ(pops, wantPops) << "round " << round;
+        ASSERT_EQ(bestGainOf(values.data(), links.data(), pops.data(), a.size(), K), plainBestGain(a, K))
             << "round " << round << ": n " << n << ", K " << K;
     }
 }
