@@ -665,14 +665,21 @@ static int* readValues(int n)
 static long long findLinks(const int* a, size_t n, long long* prevGreater, int* pops)
 {
     long long baseCount = 0;
+    long long last = -1;           // prevGreater[i - 1]
+    int before = n > 0 ? a[0] : 0; // a[i - 1]; a[0] at i = 0, where both ways give -1
     for (size_t i = 0; i < n; i++) {
         int x = a[i];
         pops[i] = 0;
+        // The walk's first step, from i - 1 to prevGreater[i - 1], as a
+        // select: on random values it is a coin toss.
         long long j = (long long)i - 1;
+        j ^= (j ^ last) & (0 - (long long)(before <= x));
         while (j >= 0 && a[j] <= x) j = prevGreater[j];
         prevGreater[i] = j;
         if (j >= 0) pops[j]++;
         baseCount += (long long)i - j;
+        last = j;
+        before = x;
     }
     return baseCount;
 }

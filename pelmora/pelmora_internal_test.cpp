@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #define main pelmoraMain
@@ -80,6 +81,26 @@ TEST(PelmoraSizes, BlocksTooLargeThrow)
         void* block = nullptr;
         EXPECT_THROW(block = c.allocate(), std::bad_alloc) << c.what;
         free(block);
+    }
+}
+
+// readValues keeps the values in order and puts nearStops cells of INT_MAX
+// after them, which the climbs' searches read past a stack's root. The input
+// is a stream that is not a regular file (fmemopen), so that the array also
+// grows from initialCount's guess as the values arrive.
+TEST(PelmoraValues, PaddedPastTheLast)
+{
+    for (int n : {1, 5, 70000}) {
+        std::string text;
+        for (int i = 0; i < n; i++) text += std::to_string(i % 2 ? -i : i) + (i % 7 ? " " : "\n");
+        FILE* in = fmemopen(&text[0], text.size(), "r");
+        ASSERT_NE(in, nullptr);
+        readFrom(in, "values");
+        int* a = readValues(n);
+        fclose(in);
+        for (int i = 0; i < n; i++) ASSERT_EQ(a[i], i % 2 ? -i : i) << "a[" << i << "] of " << n;
+        for (size_t k = 0; k < nearStops; k++) EXPECT_EQ(a[size_t(n) + k], INT_MAX) << "cell " << k << " past " << n;
+        free(a);
     }
 }
 
