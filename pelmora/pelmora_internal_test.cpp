@@ -4,7 +4,8 @@
 //
 // The climbs' searches on the stack, and the climbs themselves, against plain
 // loops: a scan for the stop depth, and a walk up the links one node at a
-// time for the gains.
+// time for the gains. The cells of INT_MAX after the values, which those
+// searches read past a stack's root and no answer shows.
 //
 // The sizes of its blocks: one that does not fit in a size_t throws
 // std::bad_alloc (which the solver reports as "out of memory") before anything
