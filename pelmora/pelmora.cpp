@@ -650,6 +650,16 @@ static int* readValues(int n)
 
 // ---- The links ----
 
+// whenTrue if take, else whenFalse, with no branch: 0 - T(take) is a mask of
+// all ones or all zeros, which keeps (whenTrue ^ whenFalse) or nothing of
+// it, and whenFalse ^ (whenTrue ^ whenFalse) is whenTrue. For a test that is
+// a coin toss on random values, where a compiler would rather branch.
+template <class T>
+static inline T selectIf(bool take, T whenTrue, T whenFalse)
+{
+    return whenFalse ^ ((whenTrue ^ whenFalse) & (0 - T(take)));
+}
+
 // For every position i, prevGreater[i]: the nearest earlier position with a
 // greater value (-1 if none), and pops[i]: how many later positions have i as
 // their prevGreater. Returns baseCount, the sum of i - prevGreater[i].
@@ -672,8 +682,7 @@ static long long findLinks(const int* a, size_t n, long long* prevGreater, int* 
         pops[i] = 0;
         // The walk's first step, from i - 1 to prevGreater[i - 1], as a
         // select: on random values it is a coin toss.
-        long long j = (long long)i - 1;
-        j ^= (j ^ last) & (0 - (long long)(before <= x));
+        long long j = selectIf(before <= x, last, (long long)i - 1);
         while (j >= 0 && a[j] <= x) j = prevGreater[j];
         prevGreater[i] = j;
         if (j >= 0) pops[j]++;
@@ -776,10 +785,11 @@ static inline size_t climbStop(const int* v, size_t count, long long limit, size
 {
     if (count < shortStack) {
         size_t near = nearStop(v, limit >= INT_MAX ? INT_MAX : int(limit)); // the padding fails below INT_MAX
-        size_t rootMask = 0 - size_t(v[count] <= limit);
-        if (((near ^ (nearStops - 1)) | rootMask) == 0) // beyond the first entries, short of the root
+        bool toRoot = v[count] <= limit;
+        // Beyond the first entries, short of the root: one test, not two.
+        if ((near ^ (nearStops - 1)) + size_t(toRoot) == 0)
             return lastWithin(v, count + 1, limit, stop > top ? stop - top : 0);
-        return near ^ ((near ^ count) & rootMask); // the root where it passes, else near
+        return selectIf(toRoot, count, near);
     }
     if (v[count] <= limit) return count;
     // From here on limit < v[count] <= INT_MAX.
