@@ -549,7 +549,8 @@ struct RoomAllocator {
 
 // ---- Memory ----
 // The climbs' searches read up to nearStops - 1 entries past a stack's root,
-// which is the last value: the values are followed by that many cells more.
+// which is the last value: the values are followed by nearStops cells of
+// INT_MAX (readValues).
 static const size_t nearStops = 8;
 
 // Every array comes from newRoom, its size through bytesFor: a size that
@@ -751,8 +752,9 @@ static inline size_t lastWithin(const int* v, size_t count, long long limit, siz
     return good;
 }
 
-// The last of v[0 .. nearStops) that is at most limit, where v[0] is and v
-// does not decrease: a bisection of three fixed steps, each a select.
+// The last of v[0 .. nearStops) that is at most limit, where v[0] is at most
+// limit and v does not decrease: a bisection of three fixed steps, each a
+// select.
 static inline size_t nearStop(const int* v, int limit)
 {
     static_assert(nearStops == 8, "three halvings cover eight entries");
@@ -765,12 +767,13 @@ static inline size_t nearStop(const int* v, int limit)
 // The stop of a climb on the stack v[0 .. count]: the last j with v[j] <=
 // limit, where v[0] (the climbing position's value) is at most limit, v does
 // not decrease up to the root v[count], and v[count + 1 .. count +
-// nearStops) are INT_MAX. The last climb stopped at stack index stop, and
+// nearStops] are INT_MAX. The last climb stopped at stack index stop, and
 // this stack's v[0] is at index top.
 //
 // - A short stack (fewer than shortStack entries): the root test and the
-//   first nearStops entries are read at once, and the answer is chosen by
-//   selects; only a stop beyond them that is not the root takes a branch.
+//   bisection of the first nearStops entries take no branch, and a select
+//   chooses between them; only a stop beyond those entries that is not the
+//   root takes a branch.
 //   (On random values each test passes about half the time.)
 // - A long stack, as a long chain's: a stop at the root, or among the first
 //   entries, or within three entries below the last stop (a climb's stop
