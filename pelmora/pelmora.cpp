@@ -791,7 +791,7 @@ static inline size_t climbStop(const int* v, size_t count, long long limit, size
         bool toRoot = v[count] <= limit;
         // Beyond the first entries, short of the root: one test, not two.
         if ((near ^ (nearStops - 1)) + size_t(toRoot) == 0)
-            return lastWithin(v, count + 1, limit, stop > top ? stop - top : 0);
+            return lastWithin(v, count + 1, limit, 0); // bisected whole: no guess
         return selectIf(toRoot, count, near);
     }
     if (v[count] <= limit) return count;
